@@ -1,0 +1,33 @@
+# Front door over the CMake presets. `make play` and `make test` install
+# what is missing, build and then start the game or run the tests.
+JOBS ?= $(shell nproc)
+ARGS ?=
+
+.PHONY: deps build play headless test asan bench format clean
+
+deps:
+	@bash scripts/install-deps.sh
+
+build: deps
+	@cmake --preset default >/dev/null
+	@cmake --build --preset default -j $(JOBS)
+
+play: build
+	./build/default/sunnyward $(ARGS)
+
+test: build
+	ctest --preset default -j $(JOBS)
+
+asan: build
+	@cmake --preset asan >/dev/null
+	@cmake --build --preset asan -j $(JOBS)
+	ctest --preset asan -j $(JOBS)
+
+bench: build
+	./build/default/bench/engine_bench
+
+format:
+	@git ls-files '*.cpp' '*.h' | xargs clang-format -i
+
+clean:
+	rm -rf build
