@@ -1,0 +1,75 @@
+#include "Checker.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+
+namespace artgen {
+
+const std::vector<std::string>& Checker::pictureDirectories() {
+    static const std::vector<std::string> dirs{"images-mdpi",
+                                               "images-mdpi/button",
+                                               "images-mdpi/chara1",
+                                               "images-mdpi/chara1/chara2",
+                                               "images-mdpi/chara1/chara3",
+                                               "images-mdpi/chara1/chara4",
+                                               "images-mdpi/chara1/chara5",
+                                               "images-mdpi/chara1/chara6",
+                                               "images-mdpi/chara1/chara7",
+                                               "images-mdpi/chara1/img_event0",
+                                               "images-mdpi/dia",
+                                               "images-mdpi/disease",
+                                               "images-mdpi/en",
+                                               "images-mdpi/item",
+                                               "images-mdpi/mainparts",
+                                               "images-mdpi/note",
+                                               "images-mdpi/select",
+                                               "images-mdpi/logoimg",
+                                               "images-mdpi/homeop",
+                                               "audio",
+                                               "audio/se",
+                                               "audio/bgm",
+                                               "plistfile"};
+    return dirs;
+}
+
+bool Checker::pngSize(const std::string& path, int& width, int& height) {
+    std::ifstream in(path, std::ios::binary);
+    unsigned char head[24] = {};
+    if (!in.read(reinterpret_cast<char*>(head), sizeof head)) {
+        return false;
+    }
+    static const unsigned char signature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+    if (!std::equal(signature, signature + 8, head) || !std::equal(head + 12, head + 16, "IHDR")) {
+        return false;
+    }
+    auto be32 = [&](int at) {
+        return (head[at] << 24) | (head[at + 1] << 16) | (head[at + 2] << 8) | head[at + 3];
+    };
+    width = be32(16);
+    height = be32(20);
+    return width > 0 && height > 0;
+}
+
+std::vector<std::string> Checker::problems(const Manifest& manifest, const std::string& root) {
+    std::vector<std::string> found;
+    const auto& dirs = pictureDirectories();
+    for (const auto& entry : manifest.entries()) {
+        const std::string dir = std::filesystem::path(entry.output).parent_path().string();
+        const std::string where = manifest.path() + ":" + std::to_string(entry.line) + ": ";
+        if (std::find(dirs.begin(), dirs.end(), dir) == dirs.end()) {
+            found.push_back(where + entry.output + " is not in a picture search directory");
+        }
+        const std::string path = root + "/" + entry.output;
+        int w = 0;
+        int h = 0;
+        if (!std::filesystem::exists(path)) {
+            found.push_back(where + "missing picture " + entry.output);
+        } else if (!pngSize(path, w, h)) {
+            found.push_back(where + entry.output + " is not a PNG");
+        }
+    }
+    return found;
+}
+
+}  // namespace artgen
