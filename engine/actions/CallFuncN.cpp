@@ -1,0 +1,28 @@
+#include "engine/actions/CallFuncN.h"
+
+#include "engine/core/Create.h"
+
+namespace engine {
+
+CallFuncN* CallFuncN::create(std::function<void(Node*)> fn) {
+    return engine::create<CallFuncN>(std::move(fn));
+}
+
+bool CallFuncN::init(std::function<void(Node*)> fn) {
+    fn_ = std::move(fn);
+    return true;
+}
+
+void CallFuncN::update(float) {
+    if (fn_) {
+        // A copy: the call may stop this action and so release it.
+        auto fn = fn_;
+        fn(target_);
+    }
+}
+
+CallFuncN* CallFuncN::clone() const {
+    return create(fn_);
+}
+
+}  // namespace engine

@@ -1,8 +1,0 @@
-#pragma once
-
-namespace engine {
-
-// Version text of the engine layer, shown in logs at start-up.
-const char* engineVersion();
-
-}  // namespace engine

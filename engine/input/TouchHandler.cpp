@@ -1,0 +1,7 @@
+#include "engine/input/TouchHandler.h"
+
+namespace engine {
+
+TouchHandler::~TouchHandler() = default;
+
+}  // namespace engine

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+namespace engine {
+
+// The platform log. Every message has a priority and a tag; the game logs at
+// debug priority under "Sunnyward". The default sink writes one line per
+// message to stderr; tests install their own sink to read what was logged.
+class Log {
+  public:
+    enum class Priority { Verbose, Debug, Info, Warn, Error };
+    using Sink = std::function<void(Priority, const std::string& tag, const std::string& message)>;
+
+    static void debug(const char* tag, const char* format, ...)
+        __attribute__((format(printf, 2, 3)));
+    static void write(Priority priority, const char* tag, const std::string& message);
+    // Replaces the sink; an empty function restores the stderr sink.
+    static void setSink(Sink sink);
+};
+
+// Debug-priority log line, printf style.
+void logDebug(const char* tag, const char* format, ...) __attribute__((format(printf, 2, 3)));
+
+}  // namespace engine

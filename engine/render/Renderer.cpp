@@ -1,0 +1,7 @@
+#include "engine/render/Renderer.h"
+
+namespace engine {
+
+Renderer::~Renderer() = default;
+
+}  // namespace engine

@@ -1,0 +1,299 @@
+#include "engine/scene/Director.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/actions/ActionManager.h"
+#include "engine/actions/Scheduler.h"
+#include "engine/audio/AudioEngine.h"
+#include "engine/core/AutoreleasePool.h"
+#include "engine/input/GestureCenter.h"
+#include "engine/input/TouchDispatcher.h"
+#include "engine/platform/Log.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/Transition.h"
+
+namespace engine {
+
+namespace {
+constexpr float kDefaultWidth = 480;
+constexpr float kDefaultHeight = 800;
+
+bool contains(const std::vector<RefPtr<Scene>>& stack, const Scene* scene) {
+    return std::any_of(stack.begin(), stack.end(),
+                       [scene](const RefPtr<Scene>& s) { return s.get() == scene; });
+}
+}  // namespace
+
+Director& Director::instance() {
+    // Never destroyed: nodes may die during static destruction and still
+    // reach the scheduler and the action manager.
+    static Director* director = new Director();
+    return *director;
+}
+
+Director::Director()
+    : scheduler_(std::make_unique<Scheduler>()),
+      actionManager_(std::make_unique<ActionManager>()),
+      touchDispatcher_(std::make_unique<TouchDispatcher>()),
+      gestures_(std::make_unique<GestureCenter>()) {
+    applyDesignResolution();
+}
+
+// ---- window
+
+void Director::setFrameSize(float pxWidth, float pxHeight) {
+    frameSize_ = Size(std::max(1.0f, pxWidth), std::max(1.0f, pxHeight));
+    applyDesignResolution();
+}
+
+void Director::setDesignResolutionFixedWidth(float designWidth) {
+    designWidth_ = std::max(1.0f, designWidth);
+    applyDesignResolution();
+}
+
+void Director::applyDesignResolution() {
+    viewScale_ = frameSize_.width / designWidth_;
+    winSize_ = Size(designWidth_, std::ceil(frameSize_.height / viewScale_));
+}
+
+Point Director::convertToGL(Point px) const {
+    return Point(px.x / viewScale_, winSize_.height - px.y / viewScale_);
+}
+
+Point Director::convertToUI(Point p) const {
+    return Point(p.x * viewScale_, (winSize_.height - p.y) * viewScale_);
+}
+
+// ---- scene stack
+
+void Director::setStack(std::vector<RefPtr<Scene>> stack) {
+    stack_ = std::move(stack);
+    stackView_.clear();
+    for (auto& s : stack_) {
+        stackView_.push_back(s.get());
+    }
+}
+
+void Director::runWithScene(Scene* scene) {
+    if (scene == nullptr) {
+        Log::debug("Sunnyward", "runWithScene: no scene");
+        return;
+    }
+    if (running_ || !stack_.empty()) {
+        replaceScene(scene);
+        return;
+    }
+    setStack({RefPtr<Scene>(scene)});
+    sceneChangePending_ = true;
+    applySceneChange();
+}
+
+void Director::pushScene(Scene* scene) {
+    if (scene == nullptr) {
+        Log::debug("Sunnyward", "pushScene: no scene");
+        return;
+    }
+    auto stack = stack_;
+    stack.emplace_back(scene);
+    setStack(std::move(stack));
+    sceneChangePending_ = true;
+}
+
+void Director::popScene() {
+    popSceneWith([](Scene* below) { return below; });
+}
+
+void Director::replaceScene(Scene* scene) {
+    if (scene == nullptr) {
+        Log::debug("Sunnyward", "replaceScene: no scene");
+        return;
+    }
+    auto stack = stack_;
+    if (stack.empty()) {
+        stack.emplace_back(scene);
+    } else {
+        stack.back() = scene;
+    }
+    setStack(std::move(stack));
+    sceneChangePending_ = true;
+}
+
+void Director::popSceneWith(const std::function<Scene*(Scene* below)>& wrap) {
+    if (stack_.size() < 2) {
+        Log::debug("Sunnyward", "popScene: no scene below");
+        return;
+    }
+    auto stack = stack_;
+    stack.pop_back();
+    Scene* shown = wrap ? wrap(stack.back().get()) : stack.back().get();
+    if (shown != nullptr && shown != stack.back().get()) {
+        stack.back() = shown;
+    }
+    setStack(std::move(stack));
+    sceneChangePending_ = true;
+}
+
+void Director::removeFromStack(Scene* scene) {
+    if (scene == nullptr || scene == running_.get() ||
+        (!stack_.empty() && stack_.back().get() == scene)) {
+        Log::debug("Sunnyward", "removeFromStack: scene is showing");
+        return;
+    }
+    auto stack = stack_;
+    auto it = std::find_if(stack.begin(), stack.end(),
+                           [scene](const RefPtr<Scene>& s) { return s.get() == scene; });
+    if (it == stack.end()) {
+        return;
+    }
+    RefPtr<Scene> keep(scene);
+    stack.erase(it);
+    setStack(std::move(stack));
+    if (!contains(stack_, scene)) {
+        scene->cleanup();
+    }
+}
+
+bool Director::isInTransition() const {
+    if (running_ && running_->isTransition()) {
+        return true;
+    }
+    return !stack_.empty() && stack_.back()->isTransition() && sceneChangePending_;
+}
+
+void Director::transitionFinished(Transition* transition) {
+    finishedTransition_ = transition;
+}
+
+void Director::exitScene(Scene* scene) {
+    if (scene->isRunning()) {
+        scene->onExitTransitionDidStart();
+        scene->onExit();
+    }
+}
+
+void Director::enterScene(Scene* scene, bool finishEntering) {
+    scene->onEnter();
+    if (finishEntering) {
+        scene->onEnterTransitionDidFinish();
+    }
+}
+
+void Director::finishTransition() {
+    RefPtr<Transition> t(finishedTransition_);
+    finishedTransition_ = nullptr;
+    if (t.get() != running_.get()) {
+        return;
+    }
+    RefPtr<Scene> in(t->inScene());
+    RefPtr<Scene> out(t->outScene());
+    auto stack = stack_;
+    for (auto& s : stack) {
+        if (s.get() == t.get()) {
+            s = in;
+        }
+    }
+    setStack(std::move(stack));
+    running_ = in;
+    t->finishHandOver();
+    if (out && !contains(stack_, out.get())) {
+        out->cleanup();
+    }
+    t->onExit();
+    t->cleanup();
+}
+
+void Director::applySceneChange() {
+    if (finishedTransition_ != nullptr) {
+        finishTransition();
+    }
+    if (!sceneChangePending_) {
+        return;
+    }
+    sceneChangePending_ = false;
+    RefPtr<Scene> next(stack_.empty() ? nullptr : stack_.back().get());
+    if (next.get() == running_.get()) {
+        return;
+    }
+    RefPtr<Scene> old = running_;
+    bool toTransition = next && next->isTransition();
+    running_ = next;
+    if (old) {
+        if (toTransition) {
+            static_cast<Transition*>(next.get())->setOutScene(old.get());
+        } else {
+            exitScene(old.get());
+            if (!contains(stack_, old.get())) {
+                old->cleanup();
+            }
+        }
+    }
+    if (next) {
+        enterScene(next.get(), !toTransition);
+    }
+}
+
+// ---- frame
+
+void Director::mainLoop(float dt, bool draw) {
+    ++frames_;
+    totalTime_ += dt;
+    touchDispatcher_->dispatchQueued(!isInTransition());
+    if (!paused_) {
+        actionManager_->update(dt);
+        scheduler_->update(dt);
+    }
+    AudioEngine::instance().update(dt);
+    applySceneChange();
+    if (draw && renderer_ != nullptr) {
+        drawScene();
+    }
+    AutoreleasePool::instance().drain();
+}
+
+void Director::drawScene() {
+    if (renderer_ == nullptr) {
+        return;
+    }
+    renderer_->beginFrame(clearColor_);
+    if (running_) {
+        running_->visit(*renderer_, AffineTransform::identity());
+    }
+    renderer_->endFrame();
+}
+
+void Director::reset() {
+    finishedTransition_ = nullptr;
+    sceneChangePending_ = false;
+    RefPtr<Scene> old = running_;
+    running_.reset();
+    if (old) {
+        exitScene(old.get());
+        old->cleanup();
+    }
+    for (auto& scene : stack_) {
+        scene->cleanup();
+    }
+    old.reset();
+    setStack({});
+    touchDispatcher_->removeAll();
+    touchDispatcher_->clearTouches();
+    touchDispatcher_->setDispatchEvents(true);
+    gestures_->removeAll();
+    actionManager_->removeAllActions();
+    scheduler_->unscheduleAll();
+    AutoreleasePool::instance().drain();
+    renderer_ = nullptr;
+    paused_ = false;
+    totalTime_ = 0;
+    frames_ = 0;
+    frameSize_ = Size(kDefaultWidth, kDefaultHeight);
+    designWidth_ = kDefaultWidth;
+    contentScale_ = 1;
+    animationInterval_ = 1.0 / 60;
+    displayStats_ = false;
+    clearColor_ = Color4F();
+    applyDesignResolution();
+}
+
+}  // namespace engine

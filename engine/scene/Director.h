@@ -1,0 +1,138 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "engine/core/Color4F.h"
+#include "engine/core/Point.h"
+#include "engine/core/RefPtr.h"
+#include "engine/core/Size.h"
+#include "engine/scene/Scene.h"
+
+namespace engine {
+
+class ActionManager;
+class GestureCenter;
+class Renderer;
+class Scheduler;
+class TouchDispatcher;
+class Transition;
+
+// The frame loop and the scene stack.
+//
+// One frame (`mainLoop(dt)`), in this order:
+//   1. queued touches are dispatched (gesture recognisers first, then
+//      targeted handlers, then standard handlers), unless a transition runs;
+//   2. actions step by dt (not while paused);
+//   3. scheduled call-backs run (not while paused);
+//   4. the audio engine advances by dt;
+//   5. a pending scene change takes effect (the new scene is entered);
+//   6. the frame is drawn (when `draw` is true and a renderer is set);
+//   7. the autorelease pool is drained.
+// Scene stack changes (push, pop, replace) change the stack at once; the
+// running scene switches in step 5 of the current (or next) frame.
+// `runWithScene` switches at once.
+class Director {
+  public:
+    static Director& instance();
+
+    // window and design resolution
+    void setFrameSize(float pxWidth, float pxHeight);
+    // scale = frame width / designWidth; design height = ceil(frame height / scale)
+    void setDesignResolutionFixedWidth(float designWidth);
+    Size getWinSize() const { return winSize_; }
+    Size getVisibleSize() const { return winSize_; }
+    Size getFrameSize() const { return frameSize_; }
+    float getViewScale() const { return viewScale_; }
+    void setContentScaleFactor(float factor) { contentScale_ = factor; }
+    float getContentScaleFactor() const { return contentScale_; }
+    void setAnimationInterval(double seconds) { animationInterval_ = seconds; }
+    double getAnimationInterval() const { return animationInterval_; }
+    void setDisplayStats(bool show) { displayStats_ = show; }
+    bool isDisplayStats() const { return displayStats_; }
+
+    // pause: scheduler and actions stop; touches and drawing go on
+    void pause() { paused_ = true; }
+    void resume() { paused_ = false; }
+    bool isPaused() const { return paused_; }
+
+    // scene stack
+    void runWithScene(Scene* scene);
+    // Keeps the outgoing scene on the stack below (it gets onExit).
+    void pushScene(Scene* scene);
+    // Drops the top scene (released) and shows the one below.
+    void popScene();
+    // Replaces the top scene; the replaced scene is released.
+    void replaceScene(Scene* scene);
+    // Pops the top scene and shows the scene below through `wrap(below)`,
+    // which returns `below` itself or a transition to it.
+    void popSceneWith(const std::function<Scene*(Scene* below)>& wrap);
+    Scene* getRunningScene() const { return running_.get(); }
+    const std::vector<Scene*>& getSceneStack() const { return stackView_; }
+    // Drops a scene that is not running from the stack (releasing it).
+    void removeFromStack(Scene* scene);
+    bool isInTransition() const;
+
+    // top-left window pixels -> bottom-left design points, and back
+    Point convertToGL(Point windowPixel) const;
+    Point convertToUI(Point designPoint) const;
+
+    Scheduler& getScheduler() { return *scheduler_; }
+    ActionManager& getActionManager() { return *actionManager_; }
+    TouchDispatcher& getTouchDispatcher() { return *touchDispatcher_; }
+    GestureCenter& getGestures() { return *gestures_; }
+
+    // Not owned.
+    void setRenderer(Renderer* renderer) { renderer_ = renderer; }
+    Renderer* getRenderer() const { return renderer_; }
+    void setClearColor(Color4F color) { clearColor_ = color; }
+    Color4F getClearColor() const { return clearColor_; }
+
+    void mainLoop(float dt, bool draw = true);
+    // Draws the running scene once with the installed renderer.
+    void drawScene();
+    double getTotalTime() const { return totalTime_; }
+    unsigned long getFrameCount() const { return frames_; }
+    // Tears everything down (tests, shutdown): scenes, handlers, schedules,
+    // actions, the autorelease pool; back to default sizes and clock 0.
+    void reset();
+
+    // Transition only: the transition has run its time.
+    void transitionFinished(Transition* transition);
+
+  private:
+    Director();
+    void applyDesignResolution();
+    void setStack(std::vector<RefPtr<Scene>> stack);
+    void applySceneChange();
+    void finishTransition();
+    void enterScene(Scene* scene, bool finishEntering);
+    void exitScene(Scene* scene);
+
+    std::unique_ptr<Scheduler> scheduler_;
+    std::unique_ptr<ActionManager> actionManager_;
+    std::unique_ptr<TouchDispatcher> touchDispatcher_;
+    std::unique_ptr<GestureCenter> gestures_;
+    Renderer* renderer_ = nullptr;
+
+    Size frameSize_{480, 800};
+    float designWidth_ = 480;
+    Size winSize_{480, 800};
+    float viewScale_ = 1;
+    float contentScale_ = 1;
+    double animationInterval_ = 1.0 / 60;
+    bool displayStats_ = false;
+    bool paused_ = false;
+    Color4F clearColor_;
+
+    std::vector<RefPtr<Scene>> stack_;
+    std::vector<Scene*> stackView_;
+    RefPtr<Scene> running_;
+    bool sceneChangePending_ = false;
+    Transition* finishedTransition_ = nullptr;
+    double totalTime_ = 0;
+    unsigned long frames_ = 0;
+};
+
+}  // namespace engine

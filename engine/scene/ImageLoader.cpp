@@ -1,0 +1,7 @@
+#include "engine/scene/ImageLoader.h"
+
+namespace engine {
+
+ImageLoader::~ImageLoader() = default;
+
+}  // namespace engine

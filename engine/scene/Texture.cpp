@@ -1,0 +1,36 @@
+#include "engine/scene/Texture.h"
+
+#include "engine/core/Create.h"
+
+namespace engine {
+
+Texture* Texture::create(const std::string& path, int width, int height) {
+    return engine::create<Texture>(path, width, height);
+}
+
+bool Texture::init(const std::string& path, int width, int height) {
+    path_ = path;
+    setSize(width, height);
+    return true;
+}
+
+void Texture::setSize(int width, int height) {
+    width_ = width < 0 ? 0 : width;
+    height_ = height < 0 ? 0 : height;
+}
+
+void Texture::setBackendHandle(void* handle, std::function<void(void*)> deleter) {
+    if (handle_ != nullptr && deleter_) {
+        deleter_(handle_);
+    }
+    handle_ = handle;
+    deleter_ = std::move(deleter);
+}
+
+Texture::~Texture() {
+    if (handle_ != nullptr && deleter_) {
+        deleter_(handle_);
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "engine/core/Ref.h"
+
+namespace engine {
+
+// A loaded picture. The engine only knows its size and path; the pixels
+// live in a backend handle that the platform's image loader owns.
+class Texture : public Ref {
+  public:
+    static Texture* create(const std::string& path, int width, int height);
+    bool init(const std::string& path, int width, int height);
+
+    int width() const { return width_; }
+    int height() const { return height_; }
+    void setSize(int width, int height);
+    const std::string& path() const { return path_; }
+
+    void* backendHandle() const { return handle_; }
+    // The deleter runs when the handle is replaced or the texture dies.
+    void setBackendHandle(void* handle, std::function<void(void*)> deleter);
+
+    Texture() = default;
+
+  protected:
+    ~Texture() override;
+
+  private:
+    std::string path_;
+    int width_ = 0;
+    int height_ = 0;
+    void* handle_ = nullptr;
+    std::function<void(void*)> deleter_;
+};
+
+}  // namespace engine

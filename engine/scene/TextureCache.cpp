@@ -1,0 +1,89 @@
+#include "engine/scene/TextureCache.h"
+
+#include <array>
+#include <fstream>
+
+#include "engine/io/FileUtils.h"
+#include "engine/platform/Log.h"
+#include "engine/scene/ImageLoader.h"
+
+namespace engine {
+
+TextureCache& TextureCache::instance() {
+    static TextureCache* cache = new TextureCache();
+    return *cache;
+}
+
+Texture* TextureCache::addImage(const std::string& name) {
+    if (name.empty()) {
+        return nullptr;
+    }
+    std::string full = FileUtils::instance().fullPathForFilename(name);
+    if (full.empty()) {
+        if (reportedMissing_.insert(name).second) {
+            Log::debug("Sunnyward", "missing picture \"%s\"", name.c_str());
+        }
+        return nullptr;
+    }
+    auto it = textures_.find(full);
+    if (it != textures_.end()) {
+        return it->second.get();
+    }
+    return load(name, full);
+}
+
+Texture* TextureCache::load(const std::string& name, const std::string& full) {
+    RefPtr<Texture> texture(Texture::create(full, 0, 0));
+    bool ok = false;
+    if (loader_ != nullptr) {
+        ok = loader_->load(full, *texture);
+    } else {
+        int w = 0, h = 0;
+        ok = readPngSize(full, w, h);
+        texture->setSize(w, h);
+    }
+    if (!ok) {
+        if (reportedMissing_.insert(name).second) {
+            Log::debug("Sunnyward", "cannot load picture \"%s\"", full.c_str());
+        }
+        return nullptr;
+    }
+    textures_[full] = texture;
+    return texture.get();
+}
+
+void TextureCache::removeAll() {
+    textures_.clear();
+    reportedMissing_.clear();
+}
+
+bool TextureCache::readPngSize(const std::string& fullPath, int& width, int& height) {
+    std::ifstream in(fullPath, std::ios::binary);
+    std::array<unsigned char, 24> head{};
+    if (!in.read(reinterpret_cast<char*>(head.data()), head.size())) {
+        return false;
+    }
+    static constexpr unsigned char kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+    for (int i = 0; i < 8; ++i) {
+        if (head[static_cast<size_t>(i)] != kSignature[i]) {
+            return false;
+        }
+    }
+    if (head[12] != 'I' || head[13] != 'H' || head[14] != 'D' || head[15] != 'R') {
+        return false;
+    }
+    auto be32 = [&](size_t at) {
+        return (static_cast<unsigned long>(head[at]) << 24) |
+               (static_cast<unsigned long>(head[at + 1]) << 16) |
+               (static_cast<unsigned long>(head[at + 2]) << 8) | head[at + 3];
+    };
+    unsigned long w = be32(16), h = be32(20);
+    if (w == 0 || h == 0 || w > 1u << 20 || h > 1u << 20) {
+        return false;
+    }
+    width = static_cast<int>(w);
+    height = static_cast<int>(h);
+    return true;
+}
+
+}  // namespace engine

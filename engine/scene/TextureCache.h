@@ -1,0 +1,42 @@
+#pragma once
+
+#include <map>
+#include <set>
+#include <string>
+
+#include "engine/core/RefPtr.h"
+#include "engine/scene/Texture.h"
+
+namespace engine {
+
+class ImageLoader;
+
+// Loads every picture once. Names are bare file names resolved through
+// FileUtils; textures are cached by full path. A missing or undecodable
+// picture is logged once under "Sunnyward" and yields nullptr. With no
+// image loader installed, a PNG's size is read from its header so layouts
+// work in device-free tests.
+class TextureCache {
+  public:
+    static TextureCache& instance();
+
+    Texture* addImage(const std::string& name);
+    // Not owned; nullptr returns to header-only sizing.
+    void setImageLoader(ImageLoader* loader) { loader_ = loader; }
+    ImageLoader* getImageLoader() const { return loader_; }
+    void removeAll();
+    size_t size() const { return textures_.size(); }
+
+    // Width and height from a PNG file's IHDR chunk; false if it is not a PNG.
+    static bool readPngSize(const std::string& fullPath, int& width, int& height);
+
+  private:
+    TextureCache() = default;
+    Texture* load(const std::string& name, const std::string& fullPath);
+
+    ImageLoader* loader_ = nullptr;
+    std::map<std::string, RefPtr<Texture>> textures_;
+    std::set<std::string> reportedMissing_;
+};
+
+}  // namespace engine

@@ -1,0 +1,7 @@
+#include "engine/ui/FontBackend.h"
+
+namespace engine {
+
+FontBackend::~FontBackend() = default;
+
+}  // namespace engine

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace engine {
+
+// Horizontal text alignment inside a label's box.
+enum class TextAlign { Left, Center, Right };
+
+}  // namespace engine
