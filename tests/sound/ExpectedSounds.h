@@ -1,0 +1,25 @@
+#pragma once
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+// How the game plays a file, which decides what "sane" means for it.
+enum class SoundUse { Effect, Voice, MusicOnce, MusicLoop };
+
+// One sound file the game asks for by name.
+struct ExpectedSound {
+    std::string name;
+    std::string dir;  // search-path directory it is packaged in
+    SoundUse use;
+    double minSeconds;
+    double maxSeconds;
+};
+
+// Every sound file the game names, with where it lives and how long it may be.
+std::vector<ExpectedSound> expectedSounds();
+
+// Names the file in test output instead of dumping its bytes.
+inline void PrintTo(const ExpectedSound& s, std::ostream* os) {
+    *os << s.dir << "/" << s.name;
+}

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "SoundSpec.h"
+#include "dsp/Biquad.h"
+#include "dsp/Buffer.h"
+#include "dsp/Envelope.h"
+#include "dsp/NoiseBurst.h"
+#include "dsp/Tone.h"
+
+// Small helpers shared by the recipe files.
+namespace soundgen::kit {
+
+constexpr int kRate = 44100;  // effects and music; voices keep espeak's rate
+
+SoundSpec effect(const std::string& name, std::function<Buffer()> make);
+SoundSpec music(const std::string& name, std::function<Buffer()> make);
+SoundSpec loop(const std::string& name, std::function<Buffer()> make);
+
+// A tone or burst rendered at the effect rate.
+inline Samples render(const Tone& t) {
+    return t.render(kRate);
+}
+inline Samples render(const NoiseBurst& n) {
+    return n.render(kRate);
+}
+
+// Filters a copy of `s`.
+Samples filtered(Samples s, FilterType type, double freqHz, double q = 0.7071);
+// Multiplies `s` sample by sample with `by` (ring modulation, tremolo).
+Samples times(Samples s, const Samples& by);
+// A struck metal object: inharmonic sine partials over `base` Hz.
+Samples metal(double base, double decay, std::uint64_t seed);
+// A water drop: a quick upward-gliding sine "plip".
+Samples droplet(double fromHz, double toHz, double seconds);
+
+}  // namespace soundgen::kit
