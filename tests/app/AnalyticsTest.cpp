@@ -29,6 +29,7 @@ TEST_F(AnalyticsTest, CallsAreLoggedAndRecordedInOrder) {
 }
 
 TEST_F(AnalyticsTest, RecordKeepsOnlyTheLatestCalls) {
+    LogCapture quiet;
     for (size_t i = 0; i <= AnalyticsLog::kCapacity; ++i) {
         NativeCodeLauncher::trackView("view " + std::to_string(i));
     }

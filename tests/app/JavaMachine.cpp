@@ -2,6 +2,14 @@
 
 #include <vector>
 
+#ifdef SUNNYWARD_SANITIZED_BUILD
+// The machine is never shut down (a process can start only one), so
+// everything it allocated is still held at exit: not a leak of ours.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libjvm.so\nleak:libjava.so\nleak:libjli.so\nleak:libzip.so\nleak:libjimage.so\n";
+}
+#endif
+
 JavaVM* startJavaMachine(const std::string& classPath) {
     static JavaVM* vm = [&classPath]() -> JavaVM* {
         std::string classPathOption = "-Djava.class.path=" + classPath;

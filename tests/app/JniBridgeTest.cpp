@@ -17,9 +17,6 @@ namespace {
 class JniBridgeTest : public ::testing::Test {
   protected:
     void SetUp() override {
-#ifdef SUNNYWARD_SANITIZED_BUILD
-        GTEST_SKIP() << "the Java machine does not run under AddressSanitizer";
-#endif
         vm_ = startJavaMachine(SUNNYWARD_TEST_CLASS_PATH);
         ASSERT_NE(vm_, nullptr);
         ASSERT_EQ(vm_->GetEnv(reinterpret_cast<void**>(&env_), JNI_VERSION_1_4), JNI_OK);
@@ -31,6 +28,11 @@ class JniBridgeTest : public ::testing::Test {
         jclass host = env_->FindClass(JniAnalyticsHost::kHostClass);
         jmethodID drain = env_->GetStaticMethodID(host, "drainReceived", "()Ljava/lang/String;");
         auto text = static_cast<jstring>(env_->CallStaticObjectMethod(host, drain));
+        if (env_->ExceptionCheck() || text == nullptr) {
+            env_->ExceptionClear();
+            ADD_FAILURE() << "the host class could not be read back";
+            return "";
+        }
         const char* chars = env_->GetStringUTFChars(text, nullptr);
         std::string result = chars;
         env_->ReleaseStringUTFChars(text, chars);

@@ -10,9 +10,6 @@
 namespace {
 
 TEST(JniNoHostClassTest, EachCallLogsTheMissingClassAndReturns) {
-#ifdef SUNNYWARD_SANITIZED_BUILD
-    GTEST_SKIP() << "the Java machine does not run under AddressSanitizer";
-#endif
     JavaVM* vm = startJavaMachine("");
     ASSERT_NE(vm, nullptr);
     JNIEnv* env = nullptr;

@@ -91,6 +91,7 @@ class SoundBankTest : public AudioFixture {};
 TEST_F(SoundBankTest, PauseResumeAndStopReachOnlyTheLatestPlayOfTheirFile) {
     for (const auto& row : fileRows()) {
         SCOPED_TRACE(std::string(row.bank) + " " + row.file);
+        engine::AudioEngine::install(nullptr);
         BankPtr bank = row.make();
         ASSERT_TRUE(bank);
         audio().clearEventLog();
