@@ -23,6 +23,10 @@ struct ThermometerCase {
     int expected;
 };
 
+void PrintTo(const ThermometerCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class ThermometerTest : public ConditionQueryTest,
                         public ::testing::WithParamInterface<ThermometerCase> {};
 

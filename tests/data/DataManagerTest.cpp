@@ -47,6 +47,10 @@ struct FlagCase {
     int position;  // 0: no flag changes
 };
 
+void PrintTo(const FlagCase& c, std::ostream* os) {
+    *os << "character " << c.character;
+}
+
 class SaveCharacterFlagTest : public DataManagerTest,
                               public ::testing::WithParamInterface<FlagCase> {};
 

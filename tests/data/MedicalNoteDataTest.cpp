@@ -72,6 +72,10 @@ struct CheckResultCase {
     std::map<std::string, int> changed;
 };
 
+void PrintTo(const CheckResultCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class SetAllCheckResultTest : public MedicalNoteTest,
                               public ::testing::WithParamInterface<CheckResultCase> {};
 
@@ -113,6 +117,10 @@ struct SeeCase {
     std::vector<Look> looks;
     std::map<std::string, int> changed;
 };
+
+void PrintTo(const SeeCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class SeeAllCheckResultTest : public MedicalNoteTest,
                               public ::testing::WithParamInterface<SeeCase> {};

@@ -121,6 +121,10 @@ struct DamagedCase {
     size_t expectedLogLines;
 };
 
+void PrintTo(const DamagedCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class DamagedDataTest : public PatternDrawTest,
                         public ::testing::WithParamInterface<DamagedCase> {};
 
