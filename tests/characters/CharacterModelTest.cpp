@@ -1,0 +1,173 @@
+// The patient as built: picture sets, layout, missing pictures, zoom pictures.
+
+#include <unistd.h>
+#include <filesystem>
+
+#include "CharacterTestSupport.h"
+#include "engine/io/FileUtils.h"
+
+namespace chartest {
+namespace {
+
+using engine::Point;
+
+// The layout constants of each patient, as the art is tuned to them.
+struct Layout {
+    int character;
+    int pictureSet;
+    float a;     // face height above the body
+    float d, e;  // mouth
+    float f, g;  // left eye
+    float r;     // heart
+    Point sore;  // stye
+    bool longHair;
+};
+
+const Layout kLayouts[] = {
+    {1, 1, 25, 0, 30, -2, 15, 100, {275, 600}, false},
+    {2, 2, 5, 6, 2, 14, 18, 100, {275, 565}, false},
+    {3, 3, 30, 6, 15, 2, 15, 60, {275, 602}, false},
+    {4, 4, 30, 6, 37, 4, 19, 100, {265, 600}, false},
+    {5, 6, 5, 0, 25, 7, 29, 100, {265, 555}, true},
+    {6, 7, 55, 0, 25, 6, 41, 100, {265, 595}, false},
+    {7, 5, 55, 0, 20, 11, 38, 60, {265, 595}, true},
+};
+
+class LayoutTest : public CharacterTest, public ::testing::WithParamInterface<Layout> {};
+
+TEST_P(LayoutTest, BuildsEveryPartFromItsPictureSetAtItsFormula) {
+    const Layout& l = GetParam();
+    AbstractCharacter* c = enter(l.character);
+    ASSERT_NE(c, nullptr);
+    EXPECT_EQ(c->characterNumber(), l.pictureSet);
+    EXPECT_EQ(pictureOf(c->getBodyChar()), pictureOf("chara%d_body1_1.png", l.pictureSet));
+    EXPECT_EQ(pictureOf(c->getFaceChar()), pictureOf("chara%d_face1_1.png", l.pictureSet));
+    EXPECT_EQ(c->characterImageName("no_number.png"), "no_number.png");
+
+    const engine::Size body = c->getBodyChar()->getContentSize();
+    EXPECT_EQ(c->getContentSize(), body);
+    const float w = body.width, h = body.height;
+    const engine::Size face = c->getFaceChar()->getContentSize();
+    const Point facePos(w / 2, h + face.height / 8 + l.a);
+    EXPECT_EQ(c->getFaceChar()->getPosition(), facePos);
+    EXPECT_EQ(c->getFacePoint(), facePos);
+
+    const float mh = c->getMouseChar()->getContentSize().height;
+    EXPECT_EQ(c->getPointMouth(), Point(w / 2 + l.d, facePos.y - mh / 3 - l.e));
+    const float ew = c->getEyeLeftChar()->getContentSize().width;
+    EXPECT_EQ(c->getPointEyeLeft(), Point(w / 2 - 2 * ew + l.f, facePos.y - l.g));
+    EXPECT_EQ(c->getBaseLeftEyePos(), c->getPointEyeLeft());
+    EXPECT_EQ(c->getEyeBgBoundChar()->getPosition(), Point(w / 2, facePos.y + 65));
+    EXPECT_EQ(c->getCloseEyeTextureRect(), engine::Rect(0, 0, 233, 80));
+
+    const float hw = c->getHeartChar()->getContentSize().width;
+    EXPECT_EQ(c->getHeartChar()->getPosition(), Point(w / 2 + hw / 2 - 40, 4 * h / 5 - l.r));
+    EXPECT_EQ(c->getSoreEyeRightDisease()->getPosition(), l.sore);
+
+    EXPECT_EQ(c->getLongHairChar() != nullptr, l.longHair);
+    EXPECT_EQ(c->getPointLongHair() != Point(), l.longHair);
+    // The two patients whose whole face swells carry the ice-bag mark on the face.
+    const bool swollen = l.character == 4 || l.character == 6;
+    EXPECT_EQ(c->getFaceCharSwollen() != nullptr, swollen);
+    EXPECT_EQ(c->getSwollenDiseaseVisible()->getParent(),
+              swollen ? c->getFaceChar() : c->getHairChar());
+}
+
+INSTANTIATE_TEST_SUITE_P(Patients, LayoutTest, ::testing::ValuesIn(kLayouts), [](const auto& info) {
+    return "Character" + std::to_string(info.param.character);
+});
+
+TEST_F(CharacterTest, LongHairOfTheSeventhPatientIsShiftedRight) {
+    AbstractCharacter* c = enter(7);
+    EXPECT_EQ(c->getLongHairChar()->getPositionX(), c->getContentSize().width / 2 + 120);
+    AbstractCharacter* fifth = enter(5);
+    EXPECT_EQ(fifth->getLongHairChar()->getPositionX(), fifth->getContentSize().width / 2);
+}
+
+TEST_F(CharacterTest, BrokenArmMarksFollowTheSelectedPatient) {
+    AbstractCharacter* c = enter(5);
+    const Point centre = c->getBodyChar()->getPosition();
+    EXPECT_EQ(c->getBrokenLeftHand()->getPosition(), centre + Point(5, 0));
+    EXPECT_EQ(c->getBrokenRightHand()->getPosition(), centre + Point(-11, 0));
+    EXPECT_EQ(c->getBrokenLeftHand()->getParent(), c->getBodyChar());
+    EXPECT_FALSE(c->getBrokenLeftHand()->isVisible());
+}
+
+TEST_F(CharacterTest, ZoomPicturesFollowXRayModeAndTheFeverFace) {
+    AbstractCharacter* c = enter(6, {{1, 7}});
+    EXPECT_EQ(pictureOf(c->getLeftArmZoomChar()), "chara7_zoom_leftarm_1.png");
+    EXPECT_EQ(pictureOf(c->getEyeZoomChar()), "chara7_zoom_eye4_1.png");
+    EXPECT_EQ(c->getEyeZoomChar() == c->getEyeZoomChar(), false);  // a new one each time
+    setXRay(true);
+    EXPECT_EQ(pictureOf(c->getLeftArmZoomChar()), "chara1_zoom_leftarm_2.png");
+    EXPECT_EQ(pictureOf(c->getEyeZoomChar()), "chara7_zoom_eye6_1.png");
+    EXPECT_EQ(pictureOf(c->getMouseZoomCharBg()), "chara1_mousetop_2.png");
+    engine::Sprite* skin = c->getHandTweezer();
+    EXPECT_EQ(pictureOf(skin), "chara1_pinset_skin_black.png");
+    EXPECT_EQ(static_cast<const AbstractCharacter*>(c)->getHandTweezer(), skin);
+}
+
+// A copy of one patient's pictures with some of them taken away.
+class MissingPictureTest : public CharacterTest {
+  protected:
+    void SetUp() override {
+        CharacterTest::SetUp();
+        namespace fs = std::filesystem;
+        root_ = fs::temp_directory_path() / ("sw_character_missing_" + std::to_string(::getpid()));
+        const fs::path images = root_ / "images-mdpi";
+        fs::create_directories(images);
+        const fs::path shipped = fs::path(SUNNYWARD_RESOURCE_ROOT) / "images-mdpi";
+        for (const auto& entry : fs::recursive_directory_iterator(shipped)) {
+            const std::string name = entry.path().filename().string();
+            const bool chara2 = name.rfind("chara2_", 0) == 0;
+            if (entry.is_regular_file() && (chara2 || name.rfind("dia_", 0) == 0) &&
+                name != "chara2_mouse1.png" && name != "chara2_face1_1.png") {
+                fs::copy_file(entry.path(), images / name, fs::copy_options::overwrite_existing);
+            }
+        }
+        engine::FileUtils::instance().setResourceRoot(root_.string());
+        engine::FileUtils::instance().setSearchPaths({"images-mdpi"});
+    }
+    void TearDown() override {
+        CharacterTest::TearDown();
+        std::error_code ignored;
+        std::filesystem::remove_all(root_, ignored);
+    }
+    std::filesystem::path root_;
+};
+
+TEST_F(MissingPictureTest, PartsWithoutPicturesAreLeftOutWithTheirChildrenAndPoints) {
+    AbstractCharacter* c = enter(2, {{1, 1}, {1, 16}, {1, 17}, {1, 18}, {2, 5}, {5, 14}});
+    ASSERT_NE(c, nullptr);
+    EXPECT_EQ(c->getMouseChar(), nullptr);
+    EXPECT_EQ(c->getSneezingDisease(), nullptr);  // child of the mouth
+    EXPECT_EQ(c->getPointMouth(), Point());
+    EXPECT_EQ(c->getFaceChar(), nullptr);
+    EXPECT_EQ(c->getSwollenDisease(), nullptr);  // child of the face
+    EXPECT_EQ(c->getRash1Disease(), nullptr);
+    EXPECT_EQ(c->getFacePoint(), Point());
+    EXPECT_NE(c->getEyeLeftChar(), nullptr);
+    EXPECT_TRUE(c->getBloodEyeLeftDisease()->isVisible());
+
+    // Everything still runs.
+    for (int style = 0; style < 10; ++style) {
+        c->runIdleMove(style);
+    }
+    c->setAnimationMoveDownFace();
+    c->setOpenMouth(true);
+    EXPECT_TRUE(c->getDrug());
+    EXPECT_TRUE(c->setAnimationHealSneezing());
+    c->setAnimationCoverBody(2);
+    EXPECT_TRUE(c->fadeInSwollenHead());
+    EXPECT_EQ(c->isBangadeAreaChar(nullptr, Point(c->getPositionX(), 1), 0), 3);
+    setXRay(true);
+    c->showXray();
+    step(5);
+    c->hideXray();
+    c->healCharacter();
+    step(1);
+    EXPECT_FALSE(c->getIsCharacterAnimated());
+}
+
+}  // namespace
+}  // namespace chartest

@@ -1,0 +1,148 @@
+#include "CharacterTestSupport.h"
+
+#include <cmath>
+
+#include "app/ResourceManager.h"
+#include "characters/Character1.h"
+#include "characters/Character2.h"
+#include "characters/Character3.h"
+#include "characters/Character4.h"
+#include "characters/Character5.h"
+#include "characters/Character6.h"
+#include "characters/Character7.h"
+#include "data/ConditionDataManager.h"
+#include "data/DataManager.h"
+#include "data/MedicalNoteData.h"
+#include "engine/audio/AudioEngine.h"
+#include "engine/core/AutoreleasePool.h"
+#include "engine/io/FileUtils.h"
+#include "engine/platform/Random.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/TextureCache.h"
+
+namespace chartest {
+
+namespace {
+
+constexpr float kFrame = 1.0f / 60;
+
+}  // namespace
+
+AbstractCharacter* createCharacter(int character) {
+    switch (character) {
+        case 1:
+            return Character1::create();
+        case 2:
+            return Character2::create();
+        case 3:
+            return Character3::create();
+        case 4:
+            return Character4::create();
+        case 5:
+            return Character5::create();
+        case 6:
+            return Character6::create();
+        case 7:
+            return Character7::create();
+        default:
+            return nullptr;
+    }
+}
+
+void CharacterTest::SetUp() {
+    auto& director = engine::Director::instance();
+    director.reset();
+    director.setFrameSize(480, 800);
+    director.setDesignResolutionFixedWidth(480);
+    auto& files = engine::FileUtils::instance();
+    files.setResourceRoot(SUNNYWARD_RESOURCE_ROOT);
+    files.setSearchPaths(ResourceManager::searchPaths());
+    engine::TextureCache::instance().removeAll();
+    engine::Random::srand48(7);
+    scene_ = engine::Scene::create();
+    director.runWithScene(scene_);
+}
+
+void CharacterTest::TearDown() {
+    engine::Director::instance().reset();
+    DataManager* store = DataManager::shareDataManager();
+    store->resetAll();
+    store->setConditionDataManager(nullptr);
+    store->setMedicalNoteData(nullptr);
+    engine::AutoreleasePool::instance().drain();
+}
+
+AbstractCharacter* CharacterTest::enter(int character, const std::vector<Complaint>& complaints,
+                                        bool xray) {
+    DataManager* store = DataManager::shareDataManager();
+    store->resetAll();
+    store->setCharSelected(static_cast<Character>(character));
+    store->setIsXRay(xray);
+    engine::Array<ConditionData> list;
+    for (const auto& c : complaints) {
+        ConditionData* data = ConditionData::create();
+        data->setSceneId(c.sceneId);
+        data->setDiseaseId(c.diseaseId);
+        list.emplace_back(data);
+    }
+    ConditionDataManager* visit = ConditionDataManager::create();
+    visit->setCondition_list(list);
+    store->setConditionDataManager(visit);
+    MedicalNoteData* note = MedicalNoteData::create();
+    note->setAllCheckResult(list);
+    store->setMedicalNoteData(note);
+
+    character_ = createCharacter(character);
+    if (character_ != nullptr) {
+        character_->setPosition(240, 300);
+        scene_->addChild(character_, 1);
+    }
+    engine::AudioEngine::instance().clearEventLog();
+    return character_;
+}
+
+void CharacterTest::holdStill() {
+    character_->stopAllActions();
+}
+
+void CharacterTest::step(float seconds) {
+    const int frames = static_cast<int>(std::ceil(seconds / kFrame - 1e-3f));
+    for (int i = 0; i < frames; ++i) {
+        engine::Director::instance().mainLoop(kFrame, false);
+    }
+}
+
+std::vector<std::string> CharacterTest::playedEffects() const {
+    std::vector<std::string> files;
+    for (const auto& event : engine::AudioEngine::instance().eventLog()) {
+        if (event.action == "playEffect") {
+            files.push_back(event.file);
+        }
+    }
+    return files;
+}
+
+ConditionData* CharacterTest::condition(int diseaseId) const {
+    for (const auto& c : DataManager::shareDataManager()->getConditionDataManager()->getAllList()) {
+        if (c->getDiseaseId() == diseaseId) {
+            return c.get();
+        }
+    }
+    return nullptr;
+}
+
+void CharacterTest::setXRay(bool on) {
+    DataManager::shareDataManager()->setIsXRay(on);
+}
+
+std::string pictureOf(const char* format, int set) {
+    std::string name = format;
+    name.replace(name.find("%d"), 2, std::to_string(set));
+    return name;
+}
+
+std::string pictureOf(const engine::Sprite* part) {
+    return part != nullptr ? part->pictureName() : std::string();
+}
+
+}  // namespace chartest
