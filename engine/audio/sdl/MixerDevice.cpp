@@ -1,0 +1,70 @@
+#include "engine/audio/sdl/MixerDevice.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include "engine/platform/Log.h"
+
+namespace engine {
+
+namespace {
+
+bool g_open = false;
+
+bool openMixer() {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        return false;
+    }
+    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+bool MixerDevice::open(bool dummyDriver, std::string& error) {
+    if (g_open) {
+        return true;
+    }
+    Mix_Init(MIX_INIT_OGG);
+    if (!dummyDriver && openMixer()) {
+        g_open = true;
+        return true;
+    }
+    if (!dummyDriver) {
+        logDebug("Sunnyward", "audio: no device (%s); using the dummy driver", Mix_GetError());
+    }
+    SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
+    if (!openMixer()) {
+        error = std::string("cannot open the mixer: ") + Mix_GetError();
+        Mix_Quit();
+        return false;
+    }
+    g_open = true;
+    return true;
+}
+
+void MixerDevice::close() {
+    if (!g_open) {
+        return;
+    }
+    Mix_HaltChannel(-1);
+    Mix_HaltMusic();
+    Mix_CloseAudio();
+    Mix_Quit();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    g_open = false;
+}
+
+bool MixerDevice::isOpen() {
+    return g_open;
+}
+
+std::string MixerDevice::driverName() {
+    const char* name = SDL_GetCurrentAudioDriver();
+    return name != nullptr ? name : "";
+}
+
+}  // namespace engine

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <map>
+#include <vector>
+
+#include "engine/audio/AudioEngine.h"
+#include "engine/audio/sdl/SoundBank.h"
+
+namespace engine {
+
+// Sound through SDL_mixer, mixed in real time (the window shell's backend).
+//
+// Each effect plays on a mixer channel; the channel pool grows when every
+// channel is busy. A channel remembers which effect id it plays, so stopping
+// or pausing an old id whose channel has since been reused for a newer sound
+// does nothing. Finished effects are noticed in update(), on the main
+// thread (no mixer call-backs). State and the event log are kept by the
+// AudioEngine base.
+class SdlMixerAudio : public AudioEngine {
+  public:
+    SdlMixerAudio();
+    ~SdlMixerAudio() override;
+
+    void preloadBackgroundMusic(const std::string& file) override;
+    void playBackgroundMusic(const std::string& file, bool loop) override;
+    void stopBackgroundMusic() override;
+    void pauseBackgroundMusic() override;
+    void resumeBackgroundMusic() override;
+    void setBackgroundMusicVolume(float volume) override;
+
+    void preloadEffect(const std::string& file) override;
+    unsigned playEffect(const std::string& file, bool loop = false) override;
+    void pauseEffect(unsigned id) override;
+    void resumeEffect(unsigned id) override;
+    void stopEffect(unsigned id) override;
+    void pauseAllEffects() override;
+    void resumeAllEffects() override;
+    void stopAllEffects() override;
+    void setEffectsVolume(float volume) override;
+
+    void update(float dt) override;
+
+    int channelCount() const { return static_cast<int>(owner_.size()); }
+
+  private:
+    int startOnChannel(Mix_Chunk* chunk, bool loop);
+    int channelOf(unsigned id) const;
+    void release(unsigned id);
+    void finish(unsigned id);
+    static int toMixerVolume(float volume);
+
+    SoundBank bank_;
+    std::vector<unsigned> owner_;       // effect id per channel, 0 = none
+    std::map<unsigned, int> channels_;  // live effect id -> channel
+};
+
+}  // namespace engine

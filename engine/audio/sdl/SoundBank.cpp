@@ -1,0 +1,81 @@
+#include "engine/audio/sdl/SoundBank.h"
+
+#include "engine/io/FileUtils.h"
+#include "engine/platform/Log.h"
+
+namespace engine {
+
+SoundBank::~SoundBank() {
+    clear();
+}
+
+void SoundBank::clear() {
+    for (auto& [path, chunk] : effects_) {
+        if (chunk != nullptr) {
+            Mix_FreeChunk(chunk);
+        }
+    }
+    for (auto& [path, music] : music_) {
+        if (music != nullptr) {
+            Mix_FreeMusic(music);
+        }
+    }
+    effects_.clear();
+    music_.clear();
+}
+
+void SoundBank::report(const std::string& name, const std::string& problem) {
+    if (reported_.insert(name).second) {
+        logDebug("Sunnyward", "sound %s %s; it plays silently", name.c_str(), problem.c_str());
+    }
+}
+
+std::string SoundBank::resolve(const std::string& name) {
+    std::string path = FileUtils::instance().fullPathForFilename(name);
+    if (path.empty()) {
+        report(name, "not found");
+    }
+    return path;
+}
+
+Mix_Chunk* SoundBank::effect(const std::string& name) {
+    auto known = effects_.find(name);
+    if (known != effects_.end()) {
+        return known->second;
+    }
+    std::string path = resolve(name);
+    Mix_Chunk* chunk = path.empty() ? nullptr : Mix_LoadWAV(path.c_str());
+    if (!path.empty() && chunk == nullptr) {
+        report(name, std::string("cannot be decoded (") + Mix_GetError() + ")");
+    }
+    effects_[name] = chunk;
+    return chunk;
+}
+
+Mix_Music* SoundBank::music(const std::string& name) {
+    auto known = music_.find(name);
+    if (known != music_.end()) {
+        return known->second;
+    }
+    std::string path = resolve(name);
+    Mix_Music* music = path.empty() ? nullptr : Mix_LoadMUS(path.c_str());
+    if (!path.empty() && music == nullptr) {
+        report(name, std::string("cannot be decoded (") + Mix_GetError() + ")");
+    }
+    music_[name] = music;
+    return music;
+}
+
+double SoundBank::seconds(const Mix_Chunk* chunk) {
+    int frequency = 0;
+    int channels = 0;
+    Uint16 format = 0;
+    if (chunk == nullptr || Mix_QuerySpec(&frequency, &format, &channels) == 0) {
+        return 0;
+    }
+    int bytesPerSample = SDL_AUDIO_BITSIZE(format) / 8;
+    double bytesPerSecond = static_cast<double>(frequency) * channels * bytesPerSample;
+    return bytesPerSecond > 0 ? chunk->alen / bytesPerSecond : 0;
+}
+
+}  // namespace engine

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <SDL_mixer.h>
+
+#include <map>
+#include <set>
+#include <string>
+
+namespace engine {
+
+// Sounds decoded by SDL_mixer, loaded once each. Names are bare file names
+// found through the search paths. A file that is missing or cannot be
+// decoded gives nullptr and is logged once under "Sunnyward". Needs an open
+// mixer (see MixerDevice).
+class SoundBank {
+  public:
+    SoundBank() = default;
+    ~SoundBank();
+    SoundBank(const SoundBank&) = delete;
+    SoundBank& operator=(const SoundBank&) = delete;
+
+    // Effects: decoded whole (SDL_mixer goes by the content).
+    Mix_Chunk* effect(const std::string& name);
+    // Music: streamed (SDL_mixer goes by the file extension).
+    Mix_Music* music(const std::string& name);
+    void clear();
+
+    // Playing time of a decoded effect at the mixer's output format.
+    static double seconds(const Mix_Chunk* chunk);
+
+  private:
+    std::string resolve(const std::string& name);
+    void report(const std::string& name, const std::string& problem);
+
+    std::map<std::string, Mix_Chunk*> effects_;
+    std::map<std::string, Mix_Music*> music_;
+    std::set<std::string> reported_;
+};
+
+}  // namespace engine

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <map>
+
+#include "engine/audio/AudioEngine.h"
+#include "engine/audio/sdl/SoundBank.h"
+
+namespace engine {
+
+// Sound in virtual time, for headless runs that step time faster than real
+// time. Every file is decoded for real with SDL_mixer's loaders (so a broken
+// file is found exactly as in the window), which gives each sound's length;
+// nothing is mixed or heard. Effects and music then play, pause, resume,
+// stop and finish as the frame loop's time passes, with the same ids,
+// state and event log as the SDL_mixer backend. Needs an open mixer (the
+// dummy driver will do).
+class VirtualTimeAudio : public AudioEngine {
+  public:
+    void preloadBackgroundMusic(const std::string& file) override;
+    void playBackgroundMusic(const std::string& file, bool loop) override;
+
+    void preloadEffect(const std::string& file) override;
+    unsigned playEffect(const std::string& file, bool loop = false) override;
+    void stopEffect(unsigned id) override;
+    void stopAllEffects() override;
+
+    void update(float dt) override;
+
+    // Seconds left of a live effect (loops: of the current pass); -1 if none.
+    double remaining(unsigned id) const;
+
+  private:
+    struct Sound {
+        double length = 0;
+        double left = 0;
+        bool loop = false;
+        bool fresh = true;  // started this frame: time starts with the next frame
+    };
+
+    bool advance(Sound& sound, double dt, bool paused);
+    void updateMusic(double dt);
+
+    SoundBank bank_;
+    std::map<unsigned, Sound> sounds_;
+    Sound music_;
+};
+
+}  // namespace engine

@@ -1,0 +1,39 @@
+#include "engine/platform/Application.h"
+
+namespace engine {
+
+namespace {
+Application* g_current = nullptr;
+}
+
+Application::Application() {
+    g_current = this;
+}
+
+Application::~Application() {
+    if (g_current == this) {
+        g_current = nullptr;
+    }
+}
+
+void Application::enterBackground() {
+    if (inBackground_) {
+        return;
+    }
+    inBackground_ = true;
+    applicationDidEnterBackground();
+}
+
+void Application::enterForeground() {
+    if (!inBackground_) {
+        return;
+    }
+    inBackground_ = false;
+    applicationWillEnterForeground();
+}
+
+Application* Application::current() {
+    return g_current;
+}
+
+}  // namespace engine

@@ -1,0 +1,69 @@
+#include "engine/platform/sdl/ResourceRoot.h"
+
+#include <SDL.h>
+
+#include <filesystem>
+#include <system_error>
+
+namespace engine {
+
+namespace {
+
+std::string executableDir() {
+    char* base = SDL_GetBasePath();
+    if (base == nullptr) {
+        return "";
+    }
+    std::string dir = base;
+    SDL_free(base);
+    return dir;
+}
+
+bool isDirectory(const std::string& path) {
+    std::error_code ec;
+    return std::filesystem::is_directory(path, ec);
+}
+
+std::string normalised(const std::string& path) {
+    std::error_code ec;
+    auto canonical = std::filesystem::weakly_canonical(path, ec);
+    return ec ? path : canonical.string();
+}
+
+}  // namespace
+
+std::vector<std::string> ResourceRoot::candidates() {
+    std::vector<std::string> places;
+    std::string exe = executableDir();
+    if (!exe.empty()) {
+        places.push_back(normalised(exe + "resources"));
+        places.push_back(normalised(exe + "../share/sunnyward"));
+    }
+    places.push_back("/usr/local/share/sunnyward");
+    places.push_back("/usr/share/sunnyward");
+    return places;
+}
+
+std::optional<std::string> ResourceRoot::locate(const std::string& given, std::string& error) {
+    if (!given.empty()) {
+        if (isDirectory(given)) {
+            return normalised(given);
+        }
+        error = "resource folder '" + given + "' (from --resources) does not exist";
+        return std::nullopt;
+    }
+    std::vector<std::string> places = candidates();
+    for (const std::string& place : places) {
+        if (isDirectory(place)) {
+            return place;
+        }
+    }
+    error = "no resource folder found; looked in:";
+    for (const std::string& place : places) {
+        error += " " + place;
+    }
+    error += " (pass --resources DIR)";
+    return std::nullopt;
+}
+
+}  // namespace engine

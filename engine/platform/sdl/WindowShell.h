@@ -1,0 +1,35 @@
+#pragma once
+
+#include <SDL.h>
+
+namespace engine {
+
+class Application;
+class ScriptRunner;
+class SdlInputMapper;
+class ShellSession;
+
+// A real window: 60 frames a second with a bounded catch-up after a stall,
+// mouse and fingers as touches, minimise/restore and the system's
+// background/foreground events as the host's lifecycle calls, and a clean
+// quit when the window closes. A script, when given, runs alongside.
+class WindowShell {
+  public:
+    WindowShell(ShellSession& session, Application& app) : session_(session), app_(app) {}
+    // 0 when the window was closed or the script quit; 1 when a command failed.
+    int run(ScriptRunner* script);
+
+    // At most this many update steps run per drawn frame; time beyond that
+    // after a stall is dropped rather than replayed.
+    static constexpr int kMaxCatchUpSteps = 5;
+
+  private:
+    bool pollEvents(SdlInputMapper& input);
+    bool handleWindowEvent(const SDL_WindowEvent& event, SdlInputMapper& input);
+
+    ShellSession& session_;
+    Application& app_;
+    bool minimised_ = false;
+};
+
+}  // namespace engine

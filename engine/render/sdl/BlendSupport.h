@@ -1,0 +1,51 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+namespace engine {
+
+// How pictures are blended on one SDL renderer.
+//
+// The game asks for premultiplied blending (source ONE, destination
+// ONE_MINUS_SRC_ALPHA). The GL renderers accept that as a custom blend mode;
+// SDL's software renderer rejects it. So pictures are kept premultiplied with
+// the custom mode where it is accepted and straight with SDL_BLENDMODE_BLEND
+// where it is not; both give the same pixels.
+class BlendSupport {
+  public:
+    explicit BlendSupport(SDL_Renderer* renderer);
+    // Marks the renderer gone: textures handed out must not be destroyed
+    // after SDL_DestroyRenderer has freed them.
+    ~BlendSupport();
+    BlendSupport(const BlendSupport&) = delete;
+    BlendSupport& operator=(const BlendSupport&) = delete;
+
+    bool premultiplied() const { return premultiplied_; }
+    SDL_BlendMode textureMode() const { return mode_; }
+
+    // A texture from any surface, converted to ARGB8888 and premultiplied when
+    // the renderer blends premultiplied. nullptr (SDL error set) on failure.
+    SDL_Texture* upload(SDL_Surface* surface) const;
+    // A render target of the given size with the picture blend mode.
+    SDL_Texture* createTarget(int width, int height) const;
+    // Colour and opacity modulate the picture (opacity also scales colour
+    // when premultiplied).
+    void modulate(SDL_Texture* texture, uint8_t r, uint8_t g, uint8_t b, uint8_t opacity) const;
+
+    // Destroys `texture` unless its renderer is gone (for texture deleters).
+    std::function<void(void*)> textureDeleter() const;
+
+    static SDL_BlendMode premultipliedMode();
+
+  private:
+    SDL_Renderer* renderer_;
+    bool premultiplied_ = false;
+    SDL_BlendMode mode_ = SDL_BLENDMODE_BLEND;
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+};
+
+}  // namespace engine

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <SDL.h>
+
+#include "engine/scene/ImageLoader.h"
+
+namespace engine {
+
+class BlendSupport;
+
+// Decodes pictures with SDL2_image into textures of one SDL renderer,
+// premultiplied or straight as the renderer blends.
+class SdlImageLoader : public ImageLoader {
+  public:
+    explicit SdlImageLoader(const BlendSupport& blend);
+    bool load(const std::string& fullPath, Texture& texture) override;
+
+  private:
+    const BlendSupport& blend_;
+};
+
+}  // namespace engine

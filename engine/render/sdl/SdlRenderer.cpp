@@ -1,0 +1,350 @@
+#include "engine/render/sdl/SdlRenderer.h"
+
+#include <SDL_image.h>
+
+#include <cmath>
+
+#include "engine/scene/Director.h"
+#include "engine/scene/Sprite.h"
+#include "engine/scene/Transition.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/sdl/SdlFontBackend.h"
+
+namespace engine {
+
+namespace {
+
+constexpr float kRadToDeg = 57.2957795f;
+constexpr float kSkewTolerance = 1e-3f;   // |cos| of the angle between the picture's axes
+constexpr float kAngleTolerance = 1e-3f;  // degrees treated as no rotation
+
+uint8_t toByte(float v) {
+    return static_cast<uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255));
+}
+
+SDL_FPoint sub(SDL_FPoint a, SDL_FPoint b) {
+    return {a.x - b.x, a.y - b.y};
+}
+SDL_FPoint add(SDL_FPoint a, SDL_FPoint b) {
+    return {a.x + b.x, a.y + b.y};
+}
+
+// Vertex colour for a modulated picture (premultiplied when the texture is).
+SDL_Color vertexColor(Color3B c, uint8_t opacity, bool premultiplied) {
+    if (!premultiplied) {
+        return SDL_Color{c.r, c.g, c.b, opacity};
+    }
+    auto mul = [&](uint8_t v) { return static_cast<uint8_t>((v * opacity + 127) / 255); };
+    return SDL_Color{mul(c.r), mul(c.g), mul(c.b), opacity};
+}
+
+}  // namespace
+
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer, int width, int height)
+    : renderer_(renderer), width_(width), height_(height) {
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(renderer_, &info) == 0) {
+        driver_ = info.name;
+    }
+    blend_ = std::make_unique<BlendSupport>(renderer_);
+    compositor_ = std::make_unique<TransitionCompositor>(renderer_, *blend_);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    scale_ = Director::instance().getViewScale();
+}
+
+SdlRenderer::~SdlRenderer() {
+    for (SDL_Texture*& target : targets_) {
+        if (target != nullptr) {
+            SDL_DestroyTexture(target);
+        }
+    }
+    if (fonts_ != nullptr) {
+        fonts_->attach(nullptr);
+    }
+    compositor_.reset();
+    blend_.reset();  // textures still held elsewhere are freed with the renderer
+    SDL_DestroyRenderer(renderer_);
+}
+
+SDL_FPoint SdlRenderer::toPixels(Point world) const {
+    return SDL_FPoint{world.x * scale_, static_cast<float>(height_) - world.y * scale_};
+}
+
+SDL_FPoint SdlRenderer::toPixels(const AffineTransform& t, Point local) const {
+    return toPixels(t.apply(local));
+}
+
+void SdlRenderer::beginFrame(Color4F clear) {
+    scale_ = Director::instance().getViewScale();
+    SDL_SetRenderDrawColor(renderer_, toByte(clear.r), toByte(clear.g), toByte(clear.b),
+                           toByte(clear.a));
+    SDL_RenderClear(renderer_);
+}
+
+void SdlRenderer::endFrame() {
+    flushStrokes();
+    if (present_) {
+        SDL_RenderPresent(renderer_);
+    } else {
+        SDL_RenderFlush(renderer_);  // SDL would otherwise keep queueing frames
+    }
+}
+
+void SdlRenderer::drawSprite(const Sprite& sprite, const AffineTransform& nodeToWorld) {
+    flushStrokes();
+    Rect rect = sprite.getTextureRect();
+    float w = rect.size.width;
+    float h = rect.size.height;
+    if (w <= 0 || h <= 0) {
+        return;
+    }
+    Texture* texture = sprite.getTexture();
+    if (texture == nullptr) {
+        fillQuad(Rect(0, 0, w, h), nodeToWorld, Color4B(sprite.getColor(), sprite.getOpacity()));
+        return;
+    }
+    auto* handle = static_cast<SDL_Texture*>(texture->backendHandle());
+    if (handle == nullptr || sprite.getOpacity() == 0) {
+        return;
+    }
+    // The picture's top-left, top-right and bottom-left corners in node space.
+    float left = sprite.isFlipX() ? w : 0;
+    float right = sprite.isFlipX() ? 0 : w;
+    float top = sprite.isFlipY() ? 0 : h;
+    float bottom = sprite.isFlipY() ? h : 0;
+    Corners corners{toPixels(nodeToWorld, Point(left, top)),
+                    toPixels(nodeToWorld, Point(right, top)),
+                    toPixels(nodeToWorld, Point(left, bottom))};
+    SDL_Rect src{static_cast<int>(std::lround(rect.origin.x)),
+                 static_cast<int>(std::lround(rect.origin.y)), static_cast<int>(std::lround(w)),
+                 static_cast<int>(std::lround(h))};
+    drawPicture(handle, src, corners, sprite.getColor(), sprite.getOpacity());
+}
+
+// Draws `src` of `texture` so that its corners land on `corners`.
+void SdlRenderer::drawPicture(SDL_Texture* texture, const SDL_Rect& src, const Corners& corners,
+                              Color3B color, uint8_t opacity) {
+    SDL_FPoint across = sub(corners.topRight, corners.topLeft);
+    SDL_FPoint down = sub(corners.bottomLeft, corners.topLeft);
+    float w = std::hypot(across.x, across.y);
+    float h = std::hypot(down.x, down.y);
+    if (w < 1e-4f || h < 1e-4f) {
+        lastPath_ = Path::None;
+        return;
+    }
+    if (std::fabs(across.x * down.x + across.y * down.y) > kSkewTolerance * w * h) {
+        drawSkewed(texture, src, corners, color, opacity);
+        return;
+    }
+    // Screen y points down, so an unmirrored picture has a positive cross product.
+    bool mirrored = across.x * down.y - across.y * down.x < 0;
+    float angle = mirrored ? std::atan2(-across.y, -across.x) : std::atan2(across.y, across.x);
+    angle *= kRadToDeg;
+    SDL_FPoint centre{(corners.topRight.x + corners.bottomLeft.x) * 0.5f,
+                      (corners.topRight.y + corners.bottomLeft.y) * 0.5f};
+    SDL_FRect dst{centre.x - w * 0.5f, centre.y - h * 0.5f, w, h};
+    blend_->modulate(texture, color.r, color.g, color.b, opacity);
+    if (!mirrored && std::fabs(angle) < kAngleTolerance) {
+        SDL_RenderCopyF(renderer_, texture, &src, &dst);
+        lastPath_ = Path::Copy;
+        return;
+    }
+    SDL_RenderCopyExF(renderer_, texture, &src, &dst, angle, nullptr,
+                      mirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+    lastPath_ = Path::CopyEx;
+}
+
+void SdlRenderer::drawSkewed(SDL_Texture* texture, const SDL_Rect& src, const Corners& corners,
+                             Color3B color, uint8_t opacity) {
+    int tw = 0;
+    int th = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
+    if (tw <= 0 || th <= 0) {
+        return;
+    }
+    float u0 = static_cast<float>(src.x) / tw;
+    float v0 = static_cast<float>(src.y) / th;
+    float u1 = static_cast<float>(src.x + src.w) / tw;
+    float v1 = static_cast<float>(src.y + src.h) / th;
+    SDL_FPoint bottomRight = add(corners.topRight, sub(corners.bottomLeft, corners.topLeft));
+    SDL_Color c = vertexColor(color, opacity, blend_->premultiplied());
+    SDL_Vertex v[4] = {{corners.topLeft, c, {u0, v0}},
+                       {corners.topRight, c, {u1, v0}},
+                       {bottomRight, c, {u1, v1}},
+                       {corners.bottomLeft, c, {u0, v1}}};
+    const int indices[6] = {0, 1, 2, 0, 2, 3};
+    SDL_SetTextureColorMod(texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(texture, 255);
+    SDL_RenderGeometry(renderer_, texture, v, 4, indices, 6);
+    lastPath_ = Path::Geometry;
+}
+
+void SdlRenderer::drawColorRect(const Rect& local, const AffineTransform& nodeToWorld,
+                                Color4B color) {
+    flushStrokes();
+    fillQuad(local, nodeToWorld, color);
+}
+
+void SdlRenderer::fillQuad(const Rect& local, const AffineTransform& t, Color4B color) {
+    if (color.a == 0 || local.size.width <= 0 || local.size.height <= 0) {
+        return;
+    }
+    SDL_FPoint p[4] = {toPixels(t, Point(local.getMinX(), local.getMaxY())),
+                       toPixels(t, Point(local.getMaxX(), local.getMaxY())),
+                       toPixels(t, Point(local.getMaxX(), local.getMinY())),
+                       toPixels(t, Point(local.getMinX(), local.getMinY()))};
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    lastPath_ = Path::Solid;
+    bool axisAligned = std::fabs(p[0].y - p[1].y) < 1e-3f && std::fabs(p[0].x - p[3].x) < 1e-3f;
+    if (axisAligned) {
+        float x0 = std::min(p[0].x, p[2].x);
+        float y0 = std::min(p[0].y, p[2].y);
+        SDL_FRect r{x0, y0, std::fabs(p[2].x - p[0].x), std::fabs(p[2].y - p[0].y)};
+        SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
+        SDL_RenderFillRectF(renderer_, &r);
+        return;
+    }
+    SDL_Color c{color.r, color.g, color.b, color.a};
+    SDL_Vertex v[4] = {{p[0], c, {0, 0}}, {p[1], c, {0, 0}}, {p[2], c, {0, 0}}, {p[3], c, {0, 0}}};
+    const int indices[6] = {0, 1, 2, 0, 2, 3};
+    SDL_RenderGeometry(renderer_, nullptr, v, 4, indices, 6);
+}
+
+void SdlRenderer::drawLabel(const Label& label, const AffineTransform& nodeToWorld) {
+    flushStrokes();
+    SdlFontBackend::Image image;
+    if (fonts_ == nullptr || label.getOpacity() == 0 || !fonts_->prepare(label, scale_, image)) {
+        return;
+    }
+    const Rect& r = image.local;
+    Corners corners{toPixels(nodeToWorld, Point(r.getMinX(), r.getMaxY())),
+                    toPixels(nodeToWorld, Point(r.getMaxX(), r.getMaxY())),
+                    toPixels(nodeToWorld, Point(r.getMinX(), r.getMinY()))};
+    drawPicture(image.texture, image.source, corners, label.getColor(), label.getOpacity());
+}
+
+SDL_Texture* SdlRenderer::targetFor(int index) {
+    if (targets_[index] == nullptr) {
+        targets_[index] = blend_->createTarget(width_, height_);
+    }
+    return targets_[index];
+}
+
+void SdlRenderer::drawTransition(const Transition& transition, const std::function<void()>& drawOut,
+                                 const std::function<void()>& drawIn) {
+    flushStrokes();
+    SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
+    Color4F clear = Director::instance().getClearColor();
+    const std::function<void()>* scenes[2] = {&drawOut, &drawIn};
+    for (int i = 0; i < 2; ++i) {
+        SDL_Texture* target = targetFor(i);
+        if (target == nullptr || SDL_SetRenderTarget(renderer_, target) != 0) {
+            // No render targets: show the incoming scene as it is.
+            SDL_SetRenderTarget(renderer_, previous);
+            drawIn();
+            flushStrokes();
+            return;
+        }
+        beginFrame(clear);
+        (*scenes[i])();
+        flushStrokes();
+    }
+    SDL_SetRenderTarget(renderer_, previous);
+    compositor_->compose(transition.kind(), transition.progress(), targets_[0], targets_[1], width_,
+                         height_);
+}
+
+void SdlRenderer::prepareStrokes() {
+    SDL_Color c{drawColor_.r, drawColor_.g, drawColor_.b, drawColor_.a};
+    strokes_.setStyle(std::max(1.0f, lineWidth_ * scale_), c);
+}
+
+void SdlRenderer::flushStrokes() {
+    if (!strokes_.empty()) {
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+        strokes_.flush(renderer_);
+    }
+}
+
+void SdlRenderer::drawLine(Point a, Point b, const AffineTransform& nodeToWorld) {
+    prepareStrokes();
+    strokes_.addLine(toPixels(nodeToWorld, a), toPixels(nodeToWorld, b));
+}
+
+// An arc from angle 0 through `angleRad` (counter-clockwise in node space)
+// in `segments` pieces, optionally closed with a line to the centre.
+void SdlRenderer::drawCircle(Point centre, float radius, float angleRad, int segments,
+                             bool lineToCentre, const AffineTransform& nodeToWorld) {
+    if (segments <= 0) {
+        return;
+    }
+    prepareStrokes();
+    arc_.clear();
+    for (int i = 0; i <= segments; ++i) {
+        float a = angleRad * static_cast<float>(i) / static_cast<float>(segments);
+        Point p(centre.x + radius * std::cos(a), centre.y + radius * std::sin(a));
+        arc_.push_back(toPixels(nodeToWorld, p));
+    }
+    if (lineToCentre) {
+        arc_.push_back(toPixels(nodeToWorld, centre));
+    }
+    strokes_.addArc(arc_, toPixels(nodeToWorld, centre));
+}
+
+void SdlRenderer::drawQuadBezier(Point origin, Point control, Point dest, int segments,
+                                 const AffineTransform& nodeToWorld) {
+    if (segments <= 0) {
+        return;
+    }
+    prepareStrokes();
+    SDL_FPoint previous = toPixels(nodeToWorld, origin);
+    for (int i = 1; i <= segments; ++i) {
+        float t = static_cast<float>(i) / static_cast<float>(segments);
+        float u = 1.0f - t;
+        Point p = origin * (u * u) + control * (2.0f * u * t) + dest * (t * t);
+        SDL_FPoint next = toPixels(nodeToWorld, p);
+        strokes_.addLine(previous, next);
+        previous = next;
+    }
+}
+
+SDL_Surface* SdlRenderer::readPixels() {
+    flushStrokes();
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormat(0, width_, height_, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (surface == nullptr) {
+        return nullptr;
+    }
+    if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, surface->pixels,
+                             surface->pitch) != 0) {
+        SDL_FreeSurface(surface);
+        return nullptr;
+    }
+    return surface;
+}
+
+bool SdlRenderer::saveScreenshot(const std::string& path, std::string& error) {
+    bool present = present_;
+    present_ = false;
+    Director::instance().drawScene();
+    SDL_Surface* pixels = readPixels();
+    present_ = present;
+    if (present_) {
+        SDL_RenderPresent(renderer_);
+    }
+    if (pixels == nullptr) {
+        error = std::string("cannot read the frame: ") + SDL_GetError();
+        return false;
+    }
+    // The window has no transparency: save the frame opaque.
+    SDL_Surface* rgb = SDL_ConvertSurfaceFormat(pixels, SDL_PIXELFORMAT_RGB24, 0);
+    SDL_FreeSurface(pixels);
+    bool saved = rgb != nullptr && IMG_SavePNG(rgb, path.c_str()) == 0;
+    if (!saved) {
+        error = "cannot write '" + path + "': " + IMG_GetError();
+    }
+    SDL_FreeSurface(rgb);
+    return saved;
+}
+
+}  // namespace engine

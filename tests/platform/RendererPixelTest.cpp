@@ -1,0 +1,294 @@
+// Pixels drawn by the SDL renderer, on SDL's software renderer and on
+// OpenGL (the offscreen driver through EGL): transforms, blending, opacity,
+// labels, primitives and missing pictures.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "PlatformFixture.h"
+#include "TubeNode.h"
+#include "engine/render/sdl/SdlRenderer.h"
+#include "engine/scene/ColorLayer.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Sprite.h"
+#include "engine/scene/TextureCache.h"
+#include "engine/ui/Label.h"
+
+using namespace engine;
+using namespace platformtest;
+
+namespace {
+
+const Rgba kWhite{255, 255, 255, 255};
+const Rgba kRed{255, 0, 0, 255};
+
+class RendererPixelTest : public ::testing::TestWithParam<RendererChoice> {
+  protected:
+    void SetUp() override {
+        engine_ = std::make_unique<HeadlessEngine>(GetParam());
+        ASSERT_TRUE(engine_->ok()) << engine_->error();
+        scene_ = Scene::create();
+        Director::instance().runWithScene(scene_);
+    }
+    void TearDown() override {
+        Director::instance().reset();
+        TextureCache::instance().removeAll();
+        engine_.reset();
+    }
+    Sprite* sprite(const std::string& name, int w, int h, Rgba fill) {
+        engine_->write(name, w, h, fill);
+        Sprite* s = Sprite::create(name);
+        EXPECT_NE(s, nullptr) << name;
+        return s;
+    }
+
+    std::unique_ptr<HeadlessEngine> engine_;
+    Scene* scene_ = nullptr;
+};
+
+struct Placement {
+    const char* name;
+    float parentRotation;
+    float parentScaleX;
+    float childScaleX;
+    float childScaleY;
+    float childRotation;
+    bool flipX;
+    SdlRenderer::Path path;
+};
+
+// Every point inside the picture lands where the node's transform says, and
+// the points just outside it stay background.
+TEST_P(RendererPixelTest, TransformedChildLandsWhereItsTransformSays) {
+    const Placement placements[] = {
+        {"plain", 0, 1, 1, 1, 0, false, SdlRenderer::Path::Copy},
+        {"scaled", 0, 1, 2.0f, 0.5f, 0, false, SdlRenderer::Path::Copy},
+        {"rotated parent, stretched child", 90, 1, 2.0f, 1, 0, false, SdlRenderer::Path::CopyEx},
+        {"turned and mirrored", 0, 1, 1.5f, 1, 37, true, SdlRenderer::Path::CopyEx},
+        {"negative scale", 20, 1, -1.0f, 1.5f, 0, false, SdlRenderer::Path::CopyEx},
+        {"skewed: turned child in a stretched parent", 0, 2.5f, 1, 1, 30, false,
+         SdlRenderer::Path::Geometry},
+        {"skewed and mirrored", 15, 0.6f, 1, 1.4f, -50, true, SdlRenderer::Path::Geometry},
+    };
+    engine_->write("bar.png", 40, 20, kRed);
+    for (const Placement& p : placements) {
+        SCOPED_TRACE(p.name);
+        Node* parent = Node::create();
+        parent->setPosition(240, 400);
+        parent->setRotation(p.parentRotation);
+        parent->setScaleX(p.parentScaleX);
+        Sprite* child = Sprite::create("bar.png");
+        ASSERT_NE(child, nullptr);
+        child->setPosition(30, 10);
+        child->setScaleX(p.childScaleX);
+        child->setScaleY(p.childScaleY);
+        child->setRotation(p.childRotation);
+        child->setFlipX(p.flipX);
+        parent->addChild(child);
+        scene_->addChild(parent);
+        std::vector<Rgba> frame = engine_->frame();
+        EXPECT_EQ(engine_->renderer().lastPath(), p.path);
+        int wrong = 0;
+        for (float u = 0.1f; u < 1.0f; u += 0.2f) {
+            for (float v = 0.1f; v < 1.0f; v += 0.2f) {
+                Point inside = child->convertToWorldSpace(Point(40 * u, 20 * v));
+                wrong += near(engine_->atWorld(frame, inside.x, inside.y), kRed, 8) ? 0 : 1;
+                Point outside = child->convertToWorldSpace(Point(40 * u, 20 * (1.1f + v)));
+                wrong += near(engine_->atWorld(frame, outside.x, outside.y), kWhite, 8) ? 0 : 1;
+            }
+        }
+        EXPECT_EQ(wrong, 0);
+        parent->removeFromParent();
+    }
+}
+
+// Premultiplied blending (GL) and straight blending (software) give the
+// same pixel for a half-transparent picture and for half opacity.
+TEST_P(RendererPixelTest, HalfTransparentRedOverWhiteIsPink) {
+    Sprite* picture = sprite("half.png", 40, 40, Rgba{255, 0, 0, 128});
+    picture->setPosition(100, 100);
+    Sprite* faded = sprite("solid.png", 40, 40, kRed);
+    faded->setPosition(200, 100);
+    faded->setOpacity(128);
+    // Through SDL_RenderGeometry: a turned picture in a stretched parent.
+    Node* stretched = Node::create();
+    stretched->setPosition(300, 100);
+    stretched->setScaleX(2);
+    Sprite* skewed = Sprite::create("solid.png");
+    skewed->setRotation(30);
+    skewed->setOpacity(128);
+    stretched->addChild(skewed);
+    scene_->addChild(picture);
+    scene_->addChild(faded);
+    scene_->addChild(stretched);
+    std::vector<Rgba> frame = engine_->frame();
+    EXPECT_EQ(engine_->renderer().lastPath(), SdlRenderer::Path::Geometry);
+    EXPECT_TRUE(near(engine_->atWorld(frame, 300, 100), Rgba{255, 127, 127, 255}, 3))
+        << describe(engine_->atWorld(frame, 300, 100));
+    Rgba expected{255, 127, 127, 255};
+    EXPECT_TRUE(near(engine_->atWorld(frame, 100, 100), expected, 3))
+        << describe(engine_->atWorld(frame, 100, 100));
+    EXPECT_TRUE(near(engine_->atWorld(frame, 200, 100), expected, 3))
+        << describe(engine_->atWorld(frame, 200, 100));
+}
+
+TEST_P(RendererPixelTest, TintModulatesThePicture) {
+    Sprite* picture = sprite("grey.png", 40, 40, Rgba{200, 200, 200, 255});
+    picture->setPosition(100, 100);
+    picture->setColor(Color3B(255, 128, 0));
+    scene_->addChild(picture);
+    std::vector<Rgba> frame = engine_->frame();
+    EXPECT_TRUE(near(engine_->atWorld(frame, 100, 100), Rgba{200, 100, 0, 255}, 3))
+        << describe(engine_->atWorld(frame, 100, 100));
+}
+
+TEST_P(RendererPixelTest, OpacityDoesNotCascadeToChildren) {
+    Sprite* parent = sprite("blue.png", 100, 100, Rgba{0, 0, 255, 255});
+    parent->setPosition(240, 400);
+    parent->setOpacity(0);
+    Sprite* child = sprite("solid.png", 20, 20, kRed);
+    child->setPosition(50, 50);
+    parent->addChild(child);
+    scene_->addChild(parent);
+    std::vector<Rgba> frame = engine_->frame();
+    EXPECT_TRUE(near(engine_->atWorld(frame, 240, 400), kRed, 2));
+    EXPECT_TRUE(near(engine_->atWorld(frame, 200, 360), kWhite, 2));
+}
+
+TEST_P(RendererPixelTest, EmptySpriteWithRectIsASolidRectangle) {
+    Sprite* solid = Sprite::create();
+    solid->setTextureRect(Rect(0, 0, 60, 30));
+    solid->setColor(Color3B(0, 0, 255));
+    solid->setOpacity(255);
+    solid->setPosition(240, 400);
+    solid->setRotation(45);
+    scene_->addChild(solid);
+    std::vector<Rgba> frame = engine_->frame();
+    Point inside = solid->convertToWorldSpace(Point(55, 25));
+    Point outside = solid->convertToWorldSpace(Point(55, 35));
+    EXPECT_TRUE(near(engine_->atWorld(frame, inside.x, inside.y), Rgba{0, 0, 255, 255}, 2));
+    EXPECT_TRUE(near(engine_->atWorld(frame, outside.x, outside.y), kWhite, 2));
+}
+
+TEST_P(RendererPixelTest, MissingPictureDrawsNothingAndIsLoggedOnce) {
+    LogCapture log;
+    EXPECT_EQ(Sprite::create("nowhere.png"), nullptr);
+    EXPECT_EQ(Sprite::create("nowhere.png"), nullptr);
+    EXPECT_EQ(log.count("nowhere.png"), 1);
+    // A file that is there but no picture: also nothing, also once.
+    FILE* f = std::fopen(engine_->resources().file("broken.png").c_str(), "w");
+    std::fputs("not a png", f);
+    std::fclose(f);
+    Sprite* broken = Sprite::create("broken.png");
+    if (broken != nullptr) {
+        broken->setPosition(240, 400);
+        scene_->addChild(broken);
+    }
+    Sprite::create("broken.png");
+    EXPECT_EQ(log.count("broken.png"), 1);
+    std::vector<Rgba> frame = engine_->frame();
+    int drawn = 0;
+    for (const Rgba& p : frame) {
+        drawn += near(p, kWhite, 0) ? 0 : 1;
+    }
+    EXPECT_EQ(drawn, 0);
+}
+
+// Bounding box of the pixels darker than `threshold`.
+struct Ink {
+    int minX = 1 << 30, minY = 1 << 30, maxX = -1, maxY = -1, rows = 0;
+};
+Ink inkOf(const HeadlessEngine& e, const std::vector<Rgba>& frame, int threshold = 128) {
+    Ink ink;
+    for (int y = 0; y < e.height(); ++y) {
+        bool any = false;
+        for (int x = 0; x < e.width(); ++x) {
+            if (e.at(frame, x, y).r < threshold) {
+                ink.minX = std::min(ink.minX, x);
+                ink.maxX = std::max(ink.maxX, x);
+                ink.minY = std::min(ink.minY, y);
+                ink.maxY = std::max(ink.maxY, y);
+                any = true;
+            }
+        }
+        ink.rows += any ? 1 : 0;
+    }
+    return ink;
+}
+
+TEST_P(RendererPixelTest, LabelWrapsInsideItsBox) {
+    Label* label = Label::create("one two three four five six seven eight nine ten eleven", "Arial",
+                                 20, Size(200, 150), TextAlign::Center);
+    label->setColor(Color3B(0, 0, 0));
+    label->setPosition(240, 400);
+    scene_->addChild(label);
+    EXPECT_EQ(label->getContentSize(), Size(200, 150));
+    Ink ink = inkOf(*engine_, engine_->frame());
+    // Box: x 140..340, y (top-down) 325..475; text starts at the top.
+    EXPECT_GE(ink.minX, 140);
+    EXPECT_LE(ink.maxX, 340);
+    EXPECT_GE(ink.minY, 325);
+    EXPECT_LE(ink.maxY, 475);
+    EXPECT_GT(ink.maxY - ink.minY, 2 * 20) << "expected at least three lines";
+    // Centred lines: the ink is balanced about the box's middle.
+    EXPECT_NEAR((ink.minX + ink.maxX) / 2.0, 240, 12);
+}
+
+TEST_P(RendererPixelTest, SingleLineLabelIsMeasuredAndCentredOnItsPosition) {
+    Label* label = Label::create("Sunnyward", "Arial", 30);
+    label->setColor(Color3B(0, 0, 0));
+    label->setPosition(240, 400);
+    scene_->addChild(label);
+    Size size = label->getContentSize();
+    EXPECT_GT(size.width, 100);
+    EXPECT_LT(size.width, 200);
+    EXPECT_GT(size.height, 25);
+    Ink ink = inkOf(*engine_, engine_->frame());
+    EXPECT_NEAR((ink.minX + ink.maxX) / 2.0, 240, 4);
+    EXPECT_NEAR((ink.minY + ink.maxY) / 2.0, 400, 6);
+}
+
+TEST_P(RendererPixelTest, JapaneseTextRendersInAFontThatHasItsGlyphs) {
+    Label* label = Label::create("こんにちは", "Arial", 30);
+    label->setColor(Color3B(0, 0, 0));
+    label->setPosition(240, 400);
+    scene_->addChild(label);
+    // Five full-width characters: about five ems wide, not five narrow boxes.
+    EXPECT_GT(label->getContentSize().width, 120);
+    Ink ink = inkOf(*engine_, engine_->frame());
+    EXPECT_GT(ink.maxX - ink.minX, 110);
+    EXPECT_GT(ink.rows, 15);
+}
+
+// The stethoscope tube: 1,200 segments with a rounding half circle at every
+// joint, twice. Drawn as a white band around a pink core, cheaply.
+TEST_P(RendererPixelTest, TubeIsAWhiteBandAroundAPinkCore) {
+    scene_->addChild(ColorLayer::create(Color4B(0, 0, 0, 255)), -1);
+    Node* end = Node::create();
+    end->setPosition(300, 400);
+    scene_->addChild(end);
+    scene_->addChild(sample::TubeNode::create(Point(100, 200), end));
+    EXPECT_EQ(sample::TubeNode::segmentsFor(200), 1200);
+    std::vector<Rgba> frame = engine_->frame();
+    // Points on the curve are pink; 6 points across its tangent, white.
+    Point control(300, 400 - 200 / 1.5f);
+    for (float t = 0.2f; t < 0.9f; t += 0.2f) {
+        float u = 1 - t;
+        Point p = Point(100, 200) * (u * u) + control * (2 * u * t) + Point(300, 400) * (t * t);
+        Point d = (control - Point(100, 200)) * (2 * u) + (Point(300, 400) - control) * (2 * t);
+        Point n = Point(-d.y, d.x) / d.length();
+        EXPECT_TRUE(near(engine_->atWorld(frame, p.x, p.y), Rgba{255, 124, 181, 255}, 6))
+            << t << " " << describe(engine_->atWorld(frame, p.x, p.y));
+        Point side = p + n * 6.5f;
+        EXPECT_TRUE(near(engine_->atWorld(frame, side.x, side.y), kWhite, 6)) << t;
+        Point away = p + n * 16;
+        EXPECT_TRUE(near(engine_->atWorld(frame, away.x, away.y), Rgba{0, 0, 0, 255}, 6)) << t;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(BothRenderers, RendererPixelTest,
+                         ::testing::Values(RendererChoice::Software, RendererChoice::OpenGL),
+                         [](const auto& info) { return rendererName(info.param); });
+
+}  // namespace
