@@ -22,12 +22,6 @@
 
 namespace chartest {
 
-namespace {
-
-constexpr float kFrame = 1.0f / 60;
-
-}  // namespace
-
 AbstractCharacter* createCharacter(int character) {
     switch (character) {
         case 1:
@@ -50,26 +44,23 @@ AbstractCharacter* createCharacter(int character) {
 }
 
 void CharacterTest::SetUp() {
-    auto& director = engine::Director::instance();
-    director.reset();
-    director.setFrameSize(480, 800);
-    director.setDesignResolutionFixedWidth(480);
+    HeadlessFixture::SetUp();
     auto& files = engine::FileUtils::instance();
     files.setResourceRoot(SUNNYWARD_RESOURCE_ROOT);
     files.setSearchPaths(ResourceManager::searchPaths());
     engine::TextureCache::instance().removeAll();
     engine::Random::srand48(7);
     scene_ = engine::Scene::create();
-    director.runWithScene(scene_);
+    engine::Director::instance().runWithScene(scene_);
 }
 
 void CharacterTest::TearDown() {
-    engine::Director::instance().reset();
+    HeadlessFixture::TearDown();
     DataManager* store = DataManager::shareDataManager();
     store->resetAll();
+    store->setIsXRay(false);
     store->setConditionDataManager(nullptr);
     store->setMedicalNoteData(nullptr);
-    engine::AutoreleasePool::instance().drain();
 }
 
 AbstractCharacter* CharacterTest::enter(int character, const std::vector<Complaint>& complaints,
@@ -106,10 +97,7 @@ void CharacterTest::holdStill() {
 }
 
 void CharacterTest::step(float seconds) {
-    const int frames = static_cast<int>(std::ceil(seconds / kFrame - 1e-3f));
-    for (int i = 0; i < frames; ++i) {
-        engine::Director::instance().mainLoop(kFrame, false);
-    }
+    stepFrames(static_cast<int>(std::ceil(seconds / kFrame - 1e-3)));
 }
 
 std::vector<std::string> CharacterTest::playedEffects() const {

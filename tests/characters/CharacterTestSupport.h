@@ -3,8 +3,7 @@
 #include <string>
 #include <vector>
 
-#include <gtest/gtest.h>
-
+#include "HeadlessFixture.h"
 #include "characters/AbstractCharacter.h"
 #include "engine/scene/Scene.h"
 
@@ -22,7 +21,7 @@ AbstractCharacter* createCharacter(int character);
 // Device-free clinic floor for one patient: the real picture sizes from the
 // packaged resource tree, virtual time, the settings store set to a visit
 // with the given complaints, and the patient standing in a running scene.
-class CharacterTest : public ::testing::Test {
+class CharacterTest : public HeadlessFixture {
   protected:
     void SetUp() override;
     void TearDown() override;
@@ -33,7 +32,7 @@ class CharacterTest : public ::testing::Test {
                              bool xray = false);
     // Stops the idle loop so that a test decides which moves run.
     void holdStill();
-    // Steps whole 1/60 s frames until `seconds` of virtual time have passed.
+    // Steps whole frames until at least `seconds` of virtual time have passed.
     void step(float seconds);
     // Files of the sound effects played since the patient entered.
     std::vector<std::string> playedEffects() const;
