@@ -2,7 +2,8 @@
 
 // How a navigation shows the new scene. The game itself uses only
 // TransitionNone and TransitionFadeWhite; the rest are kept for screens to come.
-enum TransitionScene {
+// Any int converts safely; values outside 0-19 show the scene directly.
+enum TransitionScene : int {
     TransitionNone = 0,
     TransitionRotoZoom = 1,
     TransitionJumpZoom = 2,
