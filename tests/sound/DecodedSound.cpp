@@ -30,17 +30,21 @@ double DecodedSound::onsetMs() const {
 }
 
 double DecodedSound::seamRatio() const {
+    // The step across the loop point against the largest step among the 64
+    // samples on either side of it (with a floor at -60 dBFS, so that a
+    // seam in near-silence does not count): continuous sound keeps this
+    // near 1, a click stands out far above it.
+    constexpr std::size_t kContext = 64;
     double worst = 0.0;
     for (const auto& c : samples) {
-        if (c.size() < 4)
+        if (c.size() < 2 * kContext)
             return 0.0;
-        std::vector<float> steps(c.size() - 1);
-        for (std::size_t i = 1; i < c.size(); ++i)
-            steps[i - 1] = std::fabs(c[i] - c[i - 1]);
-        const std::size_t at = steps.size() * 99 / 100;
-        std::nth_element(steps.begin(), steps.begin() + long(at), steps.end());
-        worst = std::max(
-            worst, double(std::fabs(c.front() - c.back())) / std::max(1e-6, double(steps[at])));
+        double local = 1e-3;
+        for (std::size_t i = 1; i < kContext; ++i) {
+            local = std::max(local, double(std::fabs(c[i] - c[i - 1])));
+            local = std::max(local, double(std::fabs(c[c.size() - i] - c[c.size() - i - 1])));
+        }
+        worst = std::max(worst, double(std::fabs(c.front() - c.back())) / local);
     }
     return worst;
 }

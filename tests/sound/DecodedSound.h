@@ -15,8 +15,7 @@ struct DecodedSound {
     // Milliseconds until the first sample within 40 dB of the peak.
     double onsetMs() const;
     // Size of the step from the last sample back to the first, against the
-    // 99th-percentile step inside the file: a click at the loop point
-    // shows as a large ratio.
+    // largest step right around the loop point: a click shows as a large ratio.
     double seamRatio() const;
 
     static DecodedSound read(const std::string& path);

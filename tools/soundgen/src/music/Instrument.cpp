@@ -199,11 +199,14 @@ Samples Instrument::play(double freq, double seconds, float velocity, int rate,
             out = noiseHit(rate, seed, 7000.0, 1.2, 0.07);
             break;
         }
-        case Timbre::Block:
-            out = noiseHit(rate, seed, freq > 0.0 ? freq : 1100.0, 12.0, 0.08);
-            for (float& v : out)
-                v *= 3.0f;
+        case Timbre::Block: {
+            const double f = freq > 0.0 ? freq : 1100.0;
+            out = additive(f, rate, {{1.0, 1.0, 0.07}, {2.7, 0.3, 0.03}}, 0.001, 1.0);
+            const Samples tap = noiseHit(rate, seed, f * 2.0, 2.0, 0.01);
+            for (std::size_t i = 0; i < tap.size() && i < out.size(); ++i)
+                out[i] += 0.5f * tap[i];
             break;
+        }
         case Timbre::Snap:
             out = noiseHit(rate, seed, 2200.0, 1.5, 0.09);
             break;

@@ -118,9 +118,9 @@ Buffer titleIntro() {
     s.parts = {
         {"g4:0.5 b4 d5 g5 b5 d6 | f6:1! d6 b5:0.5 g5", Timbre::Celesta, 0.35f, 0.2f},
         {"g4:0.5 b4 d5 g5 b5 d6 | f6:1! d6 b5:0.5 g5", Timbre::Marimba, 0.5f, -0.1f},
-        {"g2:3 | g2:1 b2 d3", Timbre::Bass, 0.6f, 0.0f},
-        {perBar("G G7", "r:1 T:1 T:1"), Timbre::Pluck, 0.22f, -0.3f},
-        {"x:1 x? x? | x x x:0.5 x", Timbre::Block, 0.2f, 0.4f},
+        {"g2:3 | g2:1 b2 d3", Timbre::Bass, 0.25f, 0.0f},
+        {perBar("G G7", "r:1 T:1 T:1"), Timbre::Pluck, 0.5f, -0.3f},
+        {"x:1 x? x? | x x x:0.5 x", Timbre::Block, 0.5f, 0.4f},
     };
     return s.render(kRate);
 }
@@ -134,9 +134,9 @@ Buffer titleLoop() {
     s.parts = {
         {kTitleMelody, Timbre::Marimba, 0.55f, -0.1f},
         {kTitleMelody, Timbre::Celesta, 0.16f, 0.25f, 12},
-        {perBar(kTitleChords, "R:1 r:2"), Timbre::Bass, 0.6f, 0.0f},
-        {perBar(kTitleChords, "r:1 T:1 T:1?"), Timbre::Pluck, 0.2f, -0.35f},
-        {"[x:1 x:0.5? x? x:1?]x16", Timbre::Shaker, 0.12f, 0.35f},
+        {perBar(kTitleChords, "R:1 r:2"), Timbre::Bass, 0.25f, 0.0f},
+        {perBar(kTitleChords, "r:1 T:1 T:1?"), Timbre::Pluck, 0.5f, -0.35f},
+        {"[x:1 x:0.5? x? x:1?]x16", Timbre::Shaker, 0.45f, 0.35f},
     };
     return s.render(kRate);
 }
@@ -153,10 +153,10 @@ Buffer titleVariation() {
         {"a5:1 c6 a5 f5 | g5:1.5 e5:0.5 c5:2 | d5:1 f5 a5 d6 | c6 bb5 a5 g5 |"
          "a5:1 c6:0.5 d6 c6:1 a5 | g5 a5:0.5 g5 e5:2 | f5:1 g5 a5 e5 | f5:4",
          Timbre::MusicBox, 0.5f, 0.1f},
-        {perBar(progression, "1:0.5 2 3 2 1 2 3 2"), Timbre::Pluck, 0.2f, -0.3f},
-        {perBar(progression, "R:1 F R F"), Timbre::Bass, 0.5f, 0.0f},
-        {"[x:1 r x r]x8", Timbre::Kick, 0.35f, 0.0f},
-        {"[r:0.5 x? r x? r x? r x?]x8", Timbre::Shaker, 0.1f, 0.3f},
+        {perBar(progression, "1:0.5 2 3 2 1 2 3 2"), Timbre::Pluck, 0.55f, -0.3f},
+        {perBar(progression, "R:1 F R F"), Timbre::Bass, 0.22f, 0.0f},
+        {"[x:1 r x r]x8", Timbre::Kick, 0.25f, 0.0f},
+        {"[r:0.5 x? r x? r x? r x?]x8", Timbre::Shaker, 0.4f, 0.3f},
     };
     return s.render(kRate);
 }
@@ -188,7 +188,7 @@ Buffer nightLoop() {
          "f5:1 e5 d5 | e5:2 g#4:1",
          Timbre::MusicBox, 0.55f, 0.15f},
         {perBar(progression, "T:3"), Timbre::Pad, 0.14f, -0.2f},
-        {perBar(progression, "R:3?"), Timbre::Bass, 0.4f, 0.0f},
+        {perBar(progression, "R:3?"), Timbre::Bass, 0.3f, 0.0f},
     };
     Buffer b = s.render(kRate);
     addCrickets(b, s.seconds(), 300);
@@ -209,10 +209,10 @@ Buffer waitingRoomLoop() {
          "a5:1 c6 a5:0.5 g5 f5:1 | g5:1 b5 d6:2 | e6:1 d6:0.5 b5 g5:2 | a5:1 c6 e6:2 |"
          "d6:1 c6:0.5 a5 f5:2 | g5:1 a5 b5 d6 | c6:2 g5:1 e5 | c5:2 r:2",
          Timbre::Marimba, 0.55f, -0.1f},
-        {perBar(progression, "r:0.5 T:0.5? r T? r T? r T?"), Timbre::Pluck, 0.2f, 0.35f},
-        {perBar(progression, "R:1 r:1 F:1 r:1"), Timbre::Bass, 0.55f, 0.0f},
-        {"[x:0.5? x? x x? x? x? x x?]x16", Timbre::Shaker, 0.08f, -0.3f},
-        {"[r:1 x:1? r:1 x:1?]x16", Timbre::Block, 0.12f, 0.3f},
+        {perBar(progression, "r:0.5 T:0.5? r T? r T? r T?"), Timbre::Pluck, 0.6f, 0.35f},
+        {perBar(progression, "R:1 r:1 F:1 r:1"), Timbre::Bass, 0.22f, 0.0f},
+        {"[x:0.5? x? x x? x? x? x x?]x16", Timbre::Shaker, 0.35f, -0.3f},
+        {"[r:1 x:1? r:1 x:1?]x16", Timbre::Block, 0.3f, 0.3f},
     };
     return s.render(kRate);
 }
@@ -233,10 +233,10 @@ Song clinicTune() {
         {"d5:2 b4:1 d5 | e5:3 r:1 | e5:1 g5 e5 c5 | d5:3 r:1 | b4:1 d5 g5:2 | f#5:1 e5 b4:2 |"
          "c5:1 e5 a5 g5 | f#5:3 r:1 | g5:2 e5 | f#5:2 a5 | d5:1 f#5 b5:2 | g5:3 r:1 |"
          "e5:1 a5 c6 b5 | a5:1 f#5 d5:2 | g5:4 | r:4",
-         Timbre::Flute, 0.3f, 0.1f},
-        {perBar(progression, "1:1 2 3 2"), Timbre::Pluck, 0.16f, -0.3f},
-        {perBar(progression, "T:4"), Timbre::Pad, 0.07f, 0.2f},
-        {perBar(progression, "R:2? F:2?"), Timbre::Bass, 0.35f, 0.0f},
+         Timbre::Flute, 0.22f, 0.1f},
+        {perBar(progression, "1:1 2 3 2"), Timbre::Pluck, 0.6f, -0.3f},
+        {perBar(progression, "T:4"), Timbre::Pad, 0.1f, 0.2f},
+        {perBar(progression, "R:2? F:2?"), Timbre::Bass, 0.18f, 0.0f},
     };
     return s;
 }
@@ -284,7 +284,7 @@ Buffer murmur(const SpeechBank& bank, double loopSeconds, double fadeSeconds) {
 Buffer clinicLoop(const SpeechBank& bank) {
     const Song tune = clinicTune();
     Buffer b = tune.render(kRate);
-    b.add(murmur(bank, tune.seconds(), 2.0), 0.0, 0.5f);
+    b.add(murmur(bank, tune.seconds(), 2.0), 0.0, 1.6f);
     return b;
 }
 

@@ -181,12 +181,12 @@ Buffer rollerBandage() {
 // Tweezers: a metal tick, the splinter creaking out, a pop, a glint.
 Buffer tweezers() {
     Buffer b = Buffer::mono(kRate);
-    b.add(metal(4300, 0.06, 26), 0.0, 0.7f);
+    b.add(metal(4300, 0.06, 26), 0.0, 0.35f);
     Samples creak =
         render(Tone{Wave::Saw, 90, 150, 0.9, Envelope::adsr(0.05, 0.3, 0.7, 0.1), 23.0, 60.0});
     creak = filtered(creak, FilterType::Bandpass, 1300, 2.5);
-    b.add(creak, 0.08, 0.9f);
-    b.add(render(Tone{Wave::Sine, 400, 1200, 0.03, Envelope::perc(0.001, 0.08)}), 1.05, 0.9f);
+    b.add(creak, 0.08, 0.5f);
+    b.add(render(Tone{Wave::Sine, 400, 1200, 0.03, Envelope::perc(0.001, 0.08)}), 1.05, 0.4f);
     b.add(render(NoiseBurst{NoiseColor::Pink, 0.5, Envelope::adsr(0.1, 0.2, 0.6, 0.3), 261, true,
                             FilterType::Bandpass, 700, 2400, 1.0}),
           1.3, 0.35f);

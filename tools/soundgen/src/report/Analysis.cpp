@@ -103,20 +103,53 @@ double Analysis::spectralCentroidHz(const Samples& s, int rate) {
 }
 
 double Analysis::seamRatio(const Buffer& b) {
-    if (b.frames() < 4)
-        return 0.0;
+    // The step across the loop point against the largest step among the 64
+    // samples on either side (floor -60 dBFS): about 1 for a seamless loop.
+    constexpr std::size_t kContext = 64;
     double worst = 0.0;
-    for (int c = 0; c < b.channels(); ++c) {
-        const Samples& s = b.channel(c);
-        std::vector<float> steps(s.size() - 1);
-        for (std::size_t i = 1; i < s.size(); ++i)
-            steps[i - 1] = std::fabs(s[i] - s[i - 1]);
-        const std::size_t at = steps.size() * 99 / 100;
-        std::nth_element(steps.begin(), steps.begin() + long(at), steps.end());
-        const double typical = std::max(1e-6f, steps[at]);
-        worst = std::max(worst, std::fabs(s.front() - s.back()) / typical);
+    for (int ch = 0; ch < b.channels(); ++ch) {
+        const Samples& c = b.channel(ch);
+        if (c.size() < 2 * kContext)
+            return 0.0;
+        double local = 1e-3;
+        for (std::size_t i = 1; i < kContext; ++i) {
+            local = std::max(local, double(std::fabs(c[i] - c[i - 1])));
+            local = std::max(local, double(std::fabs(c[c.size() - i] - c[c.size() - i - 1])));
+        }
+        worst = std::max(worst, double(std::fabs(c.front() - c.back())) / local);
     }
     return worst;
+}
+
+std::vector<float> Analysis::spectrogram(const Samples& s, int rate, int columns) {
+    const std::size_t n = 1024;
+    const int bands = Figures::kSpectrumBands;
+    std::vector<float> out(std::size_t(columns * bands), -120.0f);
+    std::vector<std::complex<double>> bins(n);
+    float loudest = -120.0f;
+    for (int col = 0; col < columns; ++col) {
+        const std::size_t centre = std::size_t(double(col) + 0.5) * s.size() / std::size_t(columns);
+        for (std::size_t i = 0; i < n; ++i) {
+            const long at = long(centre) + long(i) - long(n / 2);
+            const double v = at >= 0 && at < long(s.size()) ? s[std::size_t(at)] : 0.0;
+            bins[i] = v * (0.5 - 0.5 * std::cos(2.0 * M_PI * double(i) / double(n)));
+        }
+        fft(bins);
+        for (int band = 0; band < bands; ++band) {
+            const double lo = 60.0 * std::pow(11000.0 / 60.0, double(band) / bands);
+            const double hi = 60.0 * std::pow(11000.0 / 60.0, double(band + 1) / bands);
+            double power = 0.0;
+            const std::size_t k0 = std::size_t(lo * n / rate), k1 = std::size_t(hi * n / rate);
+            for (std::size_t k = k0; k <= std::min(k1, n / 2 - 1); ++k)
+                power += std::norm(bins[k]);
+            const float db = float(10.0 * std::log10(power + 1e-12));
+            out[std::size_t(col * bands + band)] = db;
+            loudest = std::max(loudest, db);
+        }
+    }
+    for (float& v : out)
+        v -= loudest;
+    return out;
 }
 
 Figures Analysis::measure(const Buffer& decoded, bool voiced, bool looped, int columns) {
@@ -131,6 +164,7 @@ Figures Analysis::measure(const Buffer& decoded, bool voiced, bool looped, int c
     f.centroidHz = spectralCentroidHz(mono, decoded.rate());
     if (looped)
         f.seamRatio = seamRatio(decoded);
+    f.spectrum = spectrogram(mono, decoded.rate(), columns);
     f.waveMin.assign(std::size_t(columns), 0.0f);
     f.waveMax.assign(std::size_t(columns), 0.0f);
     for (std::size_t i = 0; i < mono.size(); ++i) {

@@ -12,7 +12,7 @@ namespace soundgen {
 namespace {
 
 constexpr int kColumns = 5;
-constexpr int kCellW = 300, kCellH = 96, kWaveH = 54, kMargin = 8;
+constexpr int kCellW = 300, kCellH = 136, kWaveH = 54, kSpectrumH = 40, kMargin = 8;
 
 void kindColour(cairo_t* cr, SoundKind kind) {
     switch (kind) {
@@ -28,6 +28,23 @@ void kindColour(cairo_t* cr, SoundKind kind) {
         case SoundKind::Loop:
             cairo_set_source_rgb(cr, 0.50, 0.35, 0.70);
             break;
+    }
+}
+
+// Low frequencies at the bottom; 60 dB of range from dark to bright.
+void drawSpectrum(cairo_t* cr, const Figures& f, double x, double y, double w) {
+    const int bands = Figures::kSpectrumBands;
+    const std::size_t columns = f.spectrum.size() / std::size_t(bands);
+    const double cw = w / double(columns), bh = double(kSpectrumH) / bands;
+    for (std::size_t col = 0; col < columns; ++col) {
+        for (int band = 0; band < bands; ++band) {
+            const double level =
+                std::clamp((f.spectrum[col * bands + band] + 60.0) / 60.0, 0.0, 1.0);
+            cairo_set_source_rgb(cr, level, level * level, 0.25 * (1.0 - level) + 0.1 * level);
+            cairo_rectangle(cr, x + cw * double(col), y + kSpectrumH - bh * (band + 1), cw + 0.5,
+                            bh + 0.5);
+            cairo_fill(cr);
+        }
     }
 }
 
@@ -55,6 +72,8 @@ void drawCell(cairo_t* cr, const ReviewEntry& e, double x, double y) {
         cairo_line_to(cr, px, mid - std::min(e.figures.waveMin[i], -0.004f) * kWaveH / 2.0);
     }
     cairo_stroke(cr);
+
+    drawSpectrum(cr, e.figures, waveX, waveY + kWaveH + 2, waveW);
 
     cairo_set_source_rgb(cr, 0.15, 0.12, 0.10);
     cairo_select_font_face(cr, "sans-serif", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);

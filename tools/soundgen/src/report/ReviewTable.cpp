@@ -70,7 +70,8 @@ void ReviewTable::write(const std::string& markdownPath, const std::string& tsvP
        << "Peak in dBFS after decoding; loudness in LUFS (a mono file counted on both "
           "speakers); onset = first sound 40 dB under the peak; pitch = median fundamental of "
           "voiced frames (voices only); centre = spectral centroid; seam = loop-point step "
-          "against the 99th-percentile sample step (loops only; about 1 or less is clean).\n\n"
+          "against the largest step within 64 samples of it (loops only; about 1 or less is "
+          "clean).\n\n"
        << "| file | dir | kind | s | peak | LUFS | onset ms | pitch Hz | centre Hz | seam | KB |\n"
        << "|---|---|---|---|---|---|---|---|---|---|---|\n";
     tsv << "file\tdir\tkind\tseconds\tpeak_dbfs\tlufs\tonset_ms\tpitch_hz\tcentroid_hz\tseam\tkb\n";
