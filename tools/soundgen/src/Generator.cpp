@@ -71,7 +71,7 @@ void master(Buffer& b, const SoundSpec& spec) {
         }
         case SoundKind::Music:
             Mastering::trimTrailingSilence(b, -60.0, 0.05);
-            Mastering::fadeOut(b, std::min(0.3, b.seconds() * 0.1));
+            Mastering::fadeOut(b, 0.1);  // recipes shape their own endings
             break;
         case SoundKind::Loop:
             break;  // already cut to an exact, seamless length

@@ -97,6 +97,7 @@ Buffer jingle() {
                             30.0, 0.0}),
                 0.0);
     b.add(whistle, 0.6, 0.28f);
+    Mastering::fadeOut(b, 0.8);  // the chord dies away by the 5 s mark
     return b;
 }
 
