@@ -1,6 +1,5 @@
 #include "app/AbstractScene.h"
 
-#include <algorithm>
 #include <functional>
 
 #include "app/GameLog.h"
@@ -73,26 +72,36 @@ engine::Scene* wrap(engine::Scene* scene, TransitionScene transition) {
     return engine::Transition::create(style.kind, style.duration, scene);
 }
 
-// The director's stack holds the scene itself, or a transition still
-// bringing it in.
-void removeFromDirector(AbstractScene* scene) {
-    auto& director = engine::Director::instance();
-    const auto stack = director.getSceneStack();
-    for (engine::Scene* entry : stack) {
-        const bool holds =
-            entry == scene ||
-            (entry->isTransition() && static_cast<engine::Transition*>(entry)->inScene() == scene);
-        if (holds && entry != director.getRunningScene()) {
-            director.removeFromStack(entry);
+bool inList(const engine::Scene* scene) {
+    for (const auto& entry : navigationList()) {
+        if (entry.get() == scene) {
+            return true;
         }
     }
+    return false;
 }
 
+// A stack entry is the scene itself or a transition bringing it in.
+const engine::Scene* shownBy(const engine::Scene* entry) {
+    return entry->isTransition() ? static_cast<const engine::Transition*>(entry)->inScene() : entry;
+}
+
+// Only the running scene and the one below it can be navigated back to.
+// Older scenes leave the list, and every scene below the top of the
+// director's stack that the list no longer holds leaves the stack too (a
+// scene still running because its successor has not been switched to yet
+// goes at the next navigation).
 void releaseUnreachable() {
     auto& list = navigationList();
     while (list.size() > kReachableScenes) {
-        removeFromDirector(list.front().get());
         list.erase(list.begin());
+    }
+    auto& director = engine::Director::instance();
+    const std::vector<engine::Scene*> stack = director.getSceneStack();
+    for (size_t i = 0; i + 1 < stack.size(); ++i) {
+        if (!inList(shownBy(stack[i])) && stack[i] != director.getRunningScene()) {
+            director.removeFromStack(stack[i]);
+        }
     }
 }
 
@@ -160,6 +169,7 @@ void AbstractScene::popSceneWithTransition(TransitionScene transition) {
     list.pop_back();
     engine::Director::instance().popSceneWith(
         [transition](engine::Scene* below) { return wrap(below, transition); });
+    releaseUnreachable();
 }
 
 void AbstractScene::pushSceneWithFlipTransition(AbstractScene* scene) {

@@ -151,6 +151,26 @@ TEST_F(SceneNavigationTest, PopThroughATransitionEndsOnTheSceneBelow) {
     EXPECT_EQ(director().getRunningScene(), home);
 }
 
+// Two pushes in one frame (a tap and a timed call-back, say), then a third
+// while the transition still runs.
+TEST_F(SceneNavigationTest, PushesDuringATransitionEndOnTheLastSceneWithTheListInStep) {
+    push(HomeScene::create(), TransitionNone);
+    AbstractScene::pushSceneWithTransition(CharacterSelectedScene::create(), TransitionFadeWhite);
+    AbstractScene::pushSceneWithTransition(HelpScene::create(), TransitionFadeWhite);
+    stepFrames(10);
+    AbstractScene* room = ClinicRoomScene::create();
+    AbstractScene::pushSceneWithTransition(room, TransitionFadeWhite);
+    stepSeconds(2.5f);
+    EXPECT_EQ(director().getRunningScene(), room);
+    EXPECT_EQ(AbstractScene::sceneListNames(), (Names{"HelpScene", "ClinicRoomScene"}));
+    EXPECT_EQ(director().getSceneStack().size(), 2u);
+
+    pop(TransitionNone);
+    EXPECT_EQ(running(), "HelpScene");
+    EXPECT_EQ(AbstractScene::sceneListNames(), Names{"HelpScene"});
+    EXPECT_EQ(director().getSceneStack().size(), 1u);
+}
+
 TEST_F(SceneNavigationTest, ValueOutsideTheTableShowsTheSceneDirectlyAndKeepsTheListInStep) {
     push(HomeScene::create(), TransitionNone);
     AbstractScene* help = HelpScene::create();
