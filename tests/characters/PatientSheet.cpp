@@ -1,0 +1,361 @@
+// Contact sheets of the seven patients, drawn headless with the SDL renderer:
+// one row per look (healthy, each symptom, X-ray, idle moves, plaster), one
+// column per patient class, plus a close-up of every patient's head.
+//
+//   patient_sheet OUTDIR [RESOURCE_ROOT]
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "app/ResourceManager.h"
+#include "characters/AbstractCharacter.h"
+#include "characters/Character1.h"
+#include "characters/Character2.h"
+#include "characters/Character3.h"
+#include "characters/Character4.h"
+#include "characters/Character5.h"
+#include "characters/Character6.h"
+#include "characters/Character7.h"
+#include "data/ConditionDataManager.h"
+#include "data/DataManager.h"
+#include "data/MedicalNoteData.h"
+#include "engine/actions/CallFunc.h"
+#include "engine/actions/DelayTime.h"
+#include "engine/actions/Sequence.h"
+#include "engine/io/FileUtils.h"
+#include "engine/platform/sdl/ShellOptions.h"
+#include "engine/platform/sdl/ShellSession.h"
+#include "engine/render/sdl/SdlRenderer.h"
+#include "engine/scene/ColorLayer.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/Label.h"
+
+namespace {
+
+using engine::Point;
+
+struct Complaint {
+    int scene, disease;
+};
+
+// One look: the complaints of the visit, what is done to the patient and how
+// long before the shot it is done.
+struct Look {
+    std::string name;
+    std::vector<Complaint> complaints;
+    std::function<void(AbstractCharacter*)> prepare;
+    float lead = 0;  // seconds between `prepare` and the shot
+};
+
+struct Sheet {
+    std::string file;
+    bool xray;
+    float scale;
+    std::vector<Look> looks;
+};
+
+constexpr int kPatients = 7;
+constexpr float kFrame = 1.0f / 60;
+const char* kFont = "fonts/APJapanesefontH.ttf";
+
+// Visits outlive the patients that point at them.
+engine::Array<engine::Ref> keepAlive;
+
+AbstractCharacter* createPatient(int character) {
+    switch (character) {
+        case 1:
+            return Character1::create();
+        case 2:
+            return Character2::create();
+        case 3:
+            return Character3::create();
+        case 4:
+            return Character4::create();
+        case 5:
+            return Character5::create();
+        case 6:
+            return Character6::create();
+        default:
+            return Character7::create();
+    }
+}
+
+AbstractCharacter* admit(int character, const std::vector<Complaint>& complaints) {
+    DataManager* store = DataManager::shareDataManager();
+    store->setCharSelected(static_cast<Character>(character));
+    engine::Array<ConditionData> list;
+    for (const auto& c : complaints) {
+        ConditionData* data = ConditionData::create();
+        data->setSceneId(c.scene);
+        data->setDiseaseId(c.disease);
+        list.emplace_back(data);
+    }
+    ConditionDataManager* visit = ConditionDataManager::create();
+    visit->setCondition_list(list);
+    MedicalNoteData* note = MedicalNoteData::create();
+    keepAlive.emplace_back(visit);
+    keepAlive.emplace_back(note);
+    store->setConditionDataManager(visit);
+    store->setMedicalNoteData(note);
+    AbstractCharacter* patient = createPatient(character);
+    patient->stopAllActions();  // no random idle move in the shot
+    return patient;
+}
+
+void addLabel(engine::Node* parent, const std::string& text, Point at, float size) {
+    if (engine::Label* label = engine::Label::create(text, kFont, size)) {
+        label->setColor({60, 40, 30});
+        label->setAnchorPoint(Point(0, 0.5f));
+        label->setPosition(at);
+        parent->addChild(label, 10);
+    }
+}
+
+// Where a patient of one cell stands: its feet on the cell's floor.
+void place(engine::Node* cell, AbstractCharacter* patient, float scale) {
+    cell->setScale(scale);
+    patient->setPosition(Point(0, patient->getContentSize().height / 2));
+    cell->addChild(patient);
+}
+
+float longestLead(const Sheet& sheet) {
+    float lead = 0;
+    for (const auto& look : sheet.looks) {
+        lead = std::max(lead, look.lead);
+    }
+    return lead;
+}
+
+void schedule(AbstractCharacter* patient, const Look& look, float total) {
+    if (!look.prepare) {
+        return;
+    }
+    auto prepare = look.prepare;
+    patient->runAction(engine::Sequence::create(
+        {engine::DelayTime::create(total - look.lead),
+         engine::CallFunc::create([patient, prepare] { prepare(patient); })}));
+}
+
+// Saves only `region` (window pixels, top-left origin) of the next frame.
+bool shootRegion(engine::ShellSession& session, SDL_Rect region, const std::string& path) {
+    engine::Director::instance().drawScene();
+    SDL_Surface* frame = session.renderer().readPixels();
+    if (frame == nullptr) {
+        std::fprintf(stderr, "cannot read the frame: %s\n", SDL_GetError());
+        return false;
+    }
+    SDL_Surface* part =
+        SDL_CreateRGBSurfaceWithFormat(0, region.w, region.h, 24, SDL_PIXELFORMAT_RGB24);
+    const bool saved = part != nullptr && SDL_BlitSurface(frame, &region, part, nullptr) == 0 &&
+                       IMG_SavePNG(part, path.c_str()) == 0;
+    SDL_FreeSurface(part);
+    SDL_FreeSurface(frame);
+    if (saved) {
+        std::printf("wrote %s\n", path.c_str());
+    }
+    return saved;
+}
+
+bool shoot(engine::ShellSession& session, const std::string& path) {
+    std::string error;
+    if (!session.renderer().saveScreenshot(path, error)) {
+        std::fprintf(stderr, "%s\n", error.c_str());
+        return false;
+    }
+    std::printf("wrote %s\n", path.c_str());
+    return true;
+}
+
+constexpr float kCellWidth = 480;   // design points at scale 1
+constexpr float kCellHeight = 940;  // body, head and hair
+constexpr float kLabelWidth = 170;
+
+bool drawSheet(engine::ShellSession& session, const Sheet& sheet, const std::string& dir) {
+    auto& director = engine::Director::instance();
+    const engine::Size win = director.getWinSize();
+    engine::Scene* scene = engine::Scene::create();
+    scene->addChild(engine::ColorLayer::create({236, 240, 232, 255}), -10);
+    DataManager::shareDataManager()->setIsXRay(sheet.xray);
+    const float cw = kCellWidth * sheet.scale, ch = kCellHeight * sheet.scale;
+    const float total = longestLead(sheet);
+    for (size_t row = 0; row < sheet.looks.size(); ++row) {
+        const Look& look = sheet.looks[row];
+        const float y = win.height - (row + 1) * ch;
+        addLabel(scene, look.name, Point(8, y + ch / 2), 20);
+        for (int p = 1; p <= kPatients; ++p) {
+            const float x = kLabelWidth + (p - 1) * cw;
+            if (row % 2 == static_cast<size_t>(p % 2)) {
+                auto* shade = engine::ColorLayer::create({222, 228, 236, 255}, cw, ch);
+                shade->setPosition(Point(x, y));
+                scene->addChild(shade, -5);
+            }
+            engine::Node* cell = engine::Node::create();
+            cell->setPosition(Point(x + cw / 2, y + 10));
+            scene->addChild(cell);
+            AbstractCharacter* patient = admit(p, look.complaints);
+            place(cell, patient, sheet.scale);
+            schedule(patient, look, total);
+        }
+    }
+    for (int p = 1; p <= kPatients; ++p) {
+        addLabel(scene, "Character" + std::to_string(p),
+                 Point(kLabelWidth + (p - 1) * cw + 6, win.height - 14), 18);
+    }
+    director.runWithScene(scene);
+    const int frames = static_cast<int>(total / kFrame + 0.5f) + 1;
+    for (int i = 0; i < frames; ++i) {
+        director.mainLoop(kFrame, false);
+    }
+    return shoot(session, dir + "/" + sheet.file);
+}
+
+void showAll(AbstractCharacter* c, std::initializer_list<engine::Sprite*> parts) {
+    (void)c;
+    for (engine::Sprite* part : parts) {
+        if (part != nullptr) {
+            part->setVisible(true);
+        }
+    }
+}
+
+std::vector<Sheet> sheets() {
+    auto idle = [](int style) { return [style](AbstractCharacter* c) { c->runIdleMove(style); }; };
+    auto wrap = [](int step) {
+        return [step](AbstractCharacter* c) { c->setAnimationCoverBody(step); };
+    };
+    const float s = 0.45f;
+    return {
+        {"patients_1_symptoms.png",
+         false,
+         s,
+         {{"healthy", {}, nullptr},
+          {"cold (mouth, eyelids)", {{1, 1}}, nullptr},
+          {"feverish cold", {{1, 7}}, nullptr},
+          {"rash + cream", {{1, 16}}, [](AbstractCharacter* c) { c->showRashTreat(0); }},
+          {"bump + ice bag",
+           {{1, 17}},
+           [](AbstractCharacter* c) { showAll(c, {c->getSwollenDiseaseVisible()}); }}}},
+        {"patients_2_symptoms.png",
+         false,
+         s,
+         {{"nosebleed", {{1, 18}}, nullptr},
+          {"red eyes", {{2, 5}}, nullptr},
+          {"stye", {{2, 6}}, nullptr},
+          {"gut germs (face3)", {{4, 2}}, nullptr},
+          {"lung germs (face2)", {{4, 9}}, nullptr}}},
+        {"patients_3_xray.png",
+         true,
+         s,
+         {{"X-ray", {{1, 17}, {2, 5}}, [](AbstractCharacter* c) { c->showXray(); }, 0.05f},
+          {"X-ray broken arms",
+           {{5, 14}, {6, 15}},
+           [](AbstractCharacter* c) { c->showXray(); },
+           0.05f},
+          {"X-ray healed",
+           {},
+           [](AbstractCharacter* c) {
+               c->showXray();
+               c->healCharacter();
+           },
+           0.6f}}},
+        {"patients_4_moves.png",
+         false,
+         s,
+         {{"idle style 1", {{2, 6}}, idle(1), 0.3f},
+          {"idle style 3", {}, idle(3), 0.5f},
+          {"idle style 9", {}, idle(9), 0.4f},
+          {"blink (style 8)", {}, idle(8), 0.35f},
+          {"flinch", {{1, 17}}, [](AbstractCharacter* c) { c->setAnimationAntiseptic(); }, 0.2f}}},
+        {"patients_5_wrap.png",
+         false,
+         s,
+         {{"wrap face", {}, wrap(1), 1.1f},
+          {"wrap face+body", {}, wrap(2), 1.1f},
+          {"wrap body", {}, wrap(3), 1.1f},
+          {"healed", {}, [](AbstractCharacter* c) { c->healCharacter(); }, 0.6f},
+          {"constipation", {{4, 4}}, nullptr}}},
+    };
+}
+
+// Each patient's head at full size: healthy, every head symptom at once,
+// eye complaints, X-ray.
+bool drawHeads(engine::ShellSession& session, const std::string& dir) {
+    const std::vector<Complaint> many = {{1, 1}, {1, 16}, {1, 17}, {1, 18}};
+    const std::vector<Complaint> eyes = {{2, 5}, {2, 6}};
+    bool ok = true;
+    for (int p = 1; p <= kPatients; ++p) {
+        auto& director = engine::Director::instance();
+        const engine::Size win = director.getWinSize();
+        engine::Scene* scene = engine::Scene::create();
+        scene->addChild(engine::ColorLayer::create({236, 240, 232, 255}), -10);
+        DataManager::shareDataManager()->setIsXRay(false);
+        const std::vector<std::vector<Complaint>> visits = {{}, many, eyes, eyes};
+        for (size_t i = 0; i < visits.size(); ++i) {
+            engine::Node* cell = engine::Node::create();
+            AbstractCharacter* patient = admit(p, visits[i]);
+            place(cell, patient, 1.0f);
+            // Only the head is in the picture: the body's top part and above.
+            cell->setPosition(Point(kCellWidth * (i + 0.5f), win.height - kCellHeight));
+            scene->addChild(cell);
+            if (i == 1) {
+                showAll(patient, {patient->getSwollenDiseaseVisible(), patient->getRash1Treat()});
+            }
+            if (i == 3) {
+                DataManager::shareDataManager()->setIsXRay(true);
+                patient->showXray();
+                DataManager::shareDataManager()->setIsXRay(false);
+            }
+        }
+        director.runWithScene(scene);
+        director.mainLoop(kFrame, false);
+        // The heads only, two looks a picture so that details stay readable.
+        const int w = static_cast<int>(2 * kCellWidth), h = 600;
+        const std::string stem = dir + "/head_class" + std::to_string(p);
+        ok = shootRegion(session, {0, 0, w, h}, stem + "_healthy_symptoms.png") && ok;
+        ok = shootRegion(session, {w, 0, w, h}, stem + "_eyes_xray.png") && ok;
+    }
+    return ok;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: patient_sheet OUTDIR [RESOURCE_ROOT]\n");
+        return 2;
+    }
+    const std::string dir = argv[1];
+    std::filesystem::create_directories(dir);
+    const std::string root = argc > 2 ? argv[2] : SUNNYWARD_RESOURCE_ROOT;
+
+    engine::ShellOptions options;
+    options.headless = true;
+    options.width = static_cast<int>(4 * kCellWidth);  // room for the four heads
+    options.height = static_cast<int>(5 * kCellHeight * 0.45f + 30);
+    engine::ShellSession session(options, root);
+    std::string error;
+    if (!session.open(error)) {
+        std::fprintf(stderr, "%s\n", error.c_str());
+        return 1;
+    }
+    auto& director = engine::Director::instance();
+    director.setDesignResolutionFixedWidth(static_cast<float>(options.width));
+    engine::FileUtils::instance().setSearchPaths(ResourceManager::searchPaths());
+
+    bool ok = true;
+    for (const Sheet& sheet : sheets()) {
+        ok = drawSheet(session, sheet, dir) && ok;
+    }
+    ok = drawHeads(session, dir) && ok;
+    director.reset();
+    keepAlive.clear();
+    session.close();
+    return ok ? 0 : 1;
+}
