@@ -227,6 +227,7 @@ void Director::applySceneChange() {
                 old->cleanup();
             }
         }
+        old.reset();  // a scene that left the stack goes before the next one enters
     }
     if (next) {
         enterScene(next.get(), !toTransition);
