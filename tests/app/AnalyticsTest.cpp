@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "LogCapture.h"
+#include "LogLines.h"
 #include "app/AnalyticsLog.h"
 #include "app/NativeCodeLauncher.h"
 
@@ -20,8 +20,8 @@ TEST_F(AnalyticsTest, CallsAreLoggedAndRecordedInOrder) {
     LogCapture log;
     NativeCodeLauncher::trackView("キャラクター選択");
     NativeCodeLauncher::trackEvent("ホーム", "スタート", "", -1);
-    EXPECT_EQ(log.lines, (std::vector<std::string>{"Sunnyward: track view: キャラクター選択",
-                                                   "Sunnyward: track event: スタート"}));
+    EXPECT_EQ(loggedLines(log), (std::vector<std::string>{"Sunnyward: track view: キャラクター選択",
+                                                          "Sunnyward: track event: スタート"}));
     EXPECT_EQ(AnalyticsLog::instance().toJson(), nlohmann::json::parse(R"([
         {"view": "キャラクター選択"},
         {"category": "ホーム", "action": "スタート", "label": "", "value": -1}

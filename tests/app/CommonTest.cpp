@@ -3,10 +3,9 @@
 #include <vector>
 
 #include "AppFixture.h"
-#include "TempResources.h"
+#include "TempDir.h"
 #include "app/Common.h"
 #include "app/ResourceManager.h"
-#include "engine/render/RecordingRenderer.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 
@@ -47,7 +46,7 @@ class CommonTest : public AppFixture {
             resources_.write(std::string(dir) + "ResultText.plist",
                              arrayPlist({std::string(word) + " advice 1"}));
         }
-        engine::FileUtils::instance().setResourceRoot(resources_.root());
+        engine::FileUtils::instance().setResourceRoot(resources_.path());
         ResourceManager::shareReSourceManager()->loadAllResources(director());
     }
     void TearDown() override {
@@ -55,7 +54,7 @@ class CommonTest : public AppFixture {
         AppFixture::TearDown();
     }
 
-    TempResources resources_;
+    TempDir resources_;
 };
 
 TEST_F(CommonTest, EachLanguageReadsItsOwnDirectory) {
@@ -96,7 +95,7 @@ TEST_F(CommonTest, TablesAreReadOnceAndKeptWhateverHappensLater) {
 TEST_F(CommonTest, AbsentKeyAndMissingTablesGiveEmptyText) {
     EXPECT_EQ(Common::getLocalString("no such key"), "");
     Common::resetCachesForTests();
-    engine::FileUtils::instance().setResourceRoot(resources_.root() + "/nothing-here");
+    engine::FileUtils::instance().setResourceRoot(resources_.path() + "/nothing-here");
     EXPECT_EQ(Common::getLocalString("noteNameLbl1"), "");
     EXPECT_TRUE(Common::getLocalArrayHelp().empty());
     EXPECT_TRUE(Common::getLocalArrayResult().empty());
@@ -108,14 +107,11 @@ TEST_F(CommonTest, GreyedCopyOfAWhitePictureDrawsAs211) {
     ASSERT_NE(grey, nullptr);
     EXPECT_EQ(grey->pictureName(), "white_button.png");
 
-    engine::RecordingRenderer renderer;
-    director().setRenderer(&renderer);
     engine::Scene* scene = engine::Scene::create();
     scene->addChild(grey);
     director().runWithScene(scene);
-    director().drawScene();
-    director().setRenderer(nullptr);
-    const auto calls = renderer.callsNamed("white_button.png");
+    stepFrames(1);
+    const auto calls = renderer().callsNamed("white_button.png");
     ASSERT_EQ(calls.size(), 1u);
     EXPECT_EQ(calls[0].color, (engine::Color4B{211, 211, 211, 255}));
 }

@@ -7,7 +7,7 @@
 #include <thread>
 
 #include "JavaMachine.h"
-#include "LogCapture.h"
+#include "LogLines.h"
 #include "app/AnalyticsLog.h"
 #include "app/JniAnalyticsHost.h"
 #include "app/NativeCodeLauncher.h"
@@ -67,8 +67,8 @@ TEST_F(JniBridgeTest, LauncherLogsRecordsAndForwardsThroughTheInstalledHost) {
     NativeCodeLauncher::setHost(nullptr);
 
     EXPECT_EQ(received(), "view|使い方\nevent|使い方|閉じる|[]|-1\n");
-    EXPECT_TRUE(log.contains("Sunnyward: track view: 使い方"));
-    EXPECT_TRUE(log.contains("Sunnyward: track event: 閉じる"));
+    EXPECT_TRUE(hasLine(log, "Sunnyward: track view: 使い方"));
+    EXPECT_TRUE(hasLine(log, "Sunnyward: track event: 閉じる"));
     EXPECT_EQ(AnalyticsLog::instance().entries().size(), 2u);
 }
 
@@ -80,7 +80,7 @@ TEST_F(JniBridgeTest, ThreadNotYetAttachedIsAttachedAndDelivers) {
         vm_->DetachCurrentThread();  // the bridge leaves its thread attached
     });
     caller.join();
-    EXPECT_TRUE(log.contains("Sunnyward: Failed to get the environment using GetEnv()"));
+    EXPECT_TRUE(hasLine(log, "Sunnyward: Failed to get the environment using GetEnv()"));
     EXPECT_EQ(received(), "view|キャラクター選択\n");
 }
 
@@ -97,7 +97,7 @@ TEST_F(JniBridgeTest, LookupOfAMissingMethodFailsWithItsMessage) {
     LogCapture log;
     JniAnalyticsHost::MethodInfo info;
     EXPECT_FALSE(host.getStaticMethodInfo(info, "trackNothing", "()V"));
-    EXPECT_TRUE(log.contains("Sunnyward: Failed to find static method id of trackNothing"));
+    EXPECT_TRUE(hasLine(log, "Sunnyward: Failed to find static method id of trackNothing"));
     EXPECT_FALSE(env_->ExceptionCheck());
 }
 

@@ -4,7 +4,7 @@
 #include <jni.h>
 
 #include "JavaMachine.h"
-#include "LogCapture.h"
+#include "LogLines.h"
 #include "app/JniAnalyticsHost.h"
 
 namespace {
@@ -23,7 +23,7 @@ TEST(JniNoHostClassTest, EachCallLogsTheMissingClassAndReturns) {
     const std::string expected =
         "Sunnyward: Failed to find class of com/brellomo/android/sunnyward/Sunnyward";
     int misses = 0;
-    for (const auto& line : log.lines) {
+    for (const auto& line : loggedLines(log)) {
         misses += line == expected ? 1 : 0;
     }
     EXPECT_EQ(misses, 2);

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "AppFixture.h"
-#include "TempResources.h"
+#include "TempDir.h"
 #include "app/ResourceManager.h"
 
 namespace {
@@ -50,7 +50,7 @@ TEST_F(ResourceManagerTest, InstallsTheTwentyFourSearchPathsInOrder) {
 // A file present in a directory and in every later one (except those that
 // also come earlier, "images-mdpi" twice) resolves to the copy in that directory.
 TEST_F(ResourceManagerTest, AFileInSeveralDirectoriesResolvesToTheEarliest) {
-    TempResources resources;
+    TempDir resources;
     for (size_t first = 0; first < kSearchPaths.size(); ++first) {
         const std::string name = "probe" + std::to_string(first) + ".txt";
         const auto before = kSearchPaths.begin() + static_cast<long>(first);
@@ -61,7 +61,7 @@ TEST_F(ResourceManagerTest, AFileInSeveralDirectoriesResolvesToTheEarliest) {
             resources.write(kSearchPaths[later] + "/" + name, kSearchPaths[later]);
         }
     }
-    engine::FileUtils::instance().setResourceRoot(resources.root());
+    engine::FileUtils::instance().setResourceRoot(resources.path());
     load();
     for (size_t first = 0; first < kSearchPaths.size(); ++first) {
         if (first == 19) {

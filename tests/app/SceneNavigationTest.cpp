@@ -37,13 +37,23 @@ using Names = std::vector<std::string>;
 class SceneNavigationTest : public AppFixture {
   protected:
     // Pushes and lets any transition run out.
-    static void push(AbstractScene* scene, TransitionScene transition) {
+    void push(AbstractScene* scene, TransitionScene transition) {
         AbstractScene::pushSceneWithTransition(scene, transition);
         stepSeconds(1.2f);
     }
-    static void pop(TransitionScene transition) {
+    void pop(TransitionScene transition) {
         AbstractScene::popSceneWithTransition(transition);
         stepSeconds(1.2f);
+    }
+    // One visit as the game navigates it: the selection screen's help, the
+    // clinic room, the pause menu's help, and back to the selection screen.
+    void playOneVisit() {
+        push(HelpScene::create(), TransitionNone);
+        pop(TransitionNone);
+        push(ClinicRoomScene::create(), TransitionFadeWhite);
+        push(HelpScene::create(), TransitionNone);
+        pop(TransitionNone);
+        push(CharacterSelectedScene::create(), TransitionFadeWhite);
     }
     static std::string running() {
         auto* scene = director().getRunningScene();
@@ -139,6 +149,18 @@ TEST_F(SceneNavigationTest, EachTransitionValueShowsItsKindForItsDuration) {
     }
 }
 
+// Help closes itself from its own call-back, as its close button does.
+TEST_F(SceneNavigationTest, SceneCanPopItselfFromItsOwnCallBack) {
+    push(HomeScene::create(), TransitionNone);
+    AbstractScene* help = HelpScene::create();
+    push(help, TransitionNone);
+    help->getMainLayer()->scheduleOnce(
+        [](float) { AbstractScene::popSceneWithTransition(TransitionNone); }, "close", 0.1f);
+    stepSeconds(0.5f);
+    EXPECT_EQ(running(), "HomeScene");
+    EXPECT_EQ(AbstractScene::sceneListNames(), Names{"HomeScene"});
+}
+
 TEST_F(SceneNavigationTest, PopThroughATransitionEndsOnTheSceneBelow) {
     AbstractScene* home = HomeScene::create();
     push(home, TransitionNone);
@@ -198,27 +220,6 @@ TEST_F(SceneNavigationTest, HelpReturnsToTheScreenBelowItFromEveryScreen) {
         EXPECT_EQ(running(), name);
         EXPECT_EQ(AbstractScene::sceneListNames().back(), name);
     }
-}
-
-// One visit as the game navigates it: the selection screen, its help, the
-// clinic room, the pause menu's help, and back to the selection screen.
-void playOneVisit() {
-    auto push = [](AbstractScene* scene, TransitionScene transition) {
-        AbstractScene::pushSceneWithTransition(scene, transition);
-        for (int i = 0; i < 70; ++i) {
-            engine::Director::instance().mainLoop(1.0f / 60.0f, false);
-        }
-    };
-    auto pop = [] {
-        AbstractScene::popSceneWithTransition(TransitionNone);
-        engine::Director::instance().mainLoop(1.0f / 60.0f, false);
-    };
-    push(HelpScene::create(), TransitionNone);
-    pop();
-    push(ClinicRoomScene::create(), TransitionFadeWhite);
-    push(HelpScene::create(), TransitionNone);
-    pop();
-    push(CharacterSelectedScene::create(), TransitionFadeWhite);
 }
 
 TEST_F(SceneNavigationTest, LongSessionKeepsTheListTheStackAndLiveObjectsBounded) {
