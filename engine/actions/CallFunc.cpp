@@ -1,6 +1,7 @@
 #include "engine/actions/CallFunc.h"
 
 #include "engine/core/Create.h"
+#include "engine/core/RefPtr.h"
 
 namespace engine {
 
@@ -15,9 +16,9 @@ bool CallFunc::init(std::function<void()> fn) {
 
 void CallFunc::update(float) {
     if (fn_) {
-        // A copy: the call may stop this action and so release it.
-        auto fn = fn_;
-        fn();
+        // The call may stop this action and so release it.
+        RefPtr<CallFunc> keepAlive(this);
+        fn_();
     }
 }
 

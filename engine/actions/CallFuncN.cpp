@@ -1,6 +1,7 @@
 #include "engine/actions/CallFuncN.h"
 
 #include "engine/core/Create.h"
+#include "engine/core/RefPtr.h"
 
 namespace engine {
 
@@ -15,9 +16,9 @@ bool CallFuncN::init(std::function<void(Node*)> fn) {
 
 void CallFuncN::update(float) {
     if (fn_) {
-        // A copy: the call may stop this action and so release it.
-        auto fn = fn_;
-        fn(target_);
+        // The call may stop this action and so release it.
+        RefPtr<CallFuncN> keepAlive(this);
+        fn_(target_);
     }
 }
 

@@ -61,7 +61,12 @@ void Scheduler::add(const void* target, Callback fn, const std::string& key, dou
         // Renewing: a new interval, same elapsed time, never a second timer.
         existing->interval = interval;
         existing->once = once;
-        existing->fn = std::move(fn);
+        if (existing->running) {
+            existing->pending = std::move(fn);
+            existing->hasPending = true;
+        } else {
+            existing->fn = std::move(fn);
+        }
         return;
     }
     auto* timer = new Timer();
@@ -72,9 +77,8 @@ void Scheduler::add(const void* target, Callback fn, const std::string& key, dou
     element->timers.push_back(timer);
 }
 
-void Scheduler::removeTimer(Element& element, Timer* timer) {
+void Scheduler::removeTimer(Timer* timer) {
     timer->removed = true;
-    element.dirty = true;
     elementsDirty_ = true;
     if (!updating_) {
         compactElements();
@@ -87,7 +91,7 @@ void Scheduler::unschedule(const void* target, const std::string& key) {
         return;
     }
     if (Timer* timer = findTimer(*element, key)) {
-        removeTimer(*element, timer);
+        removeTimer(timer);
     }
 }
 
@@ -99,7 +103,6 @@ void Scheduler::unscheduleAllForTarget(const void* target) {
     for (Timer* t : element->timers) {
         t->removed = true;
     }
-    element->dirty = true;
     element->removed = true;
     elementsDirty_ = true;
     if (!updating_) {
@@ -112,7 +115,6 @@ void Scheduler::unscheduleAll() {
         for (Timer* t : e->timers) {
             t->removed = true;
         }
-        e->dirty = true;
         e->removed = true;
     }
     elementsDirty_ = true;
@@ -167,16 +169,13 @@ void Scheduler::compact(Element& element) {
         }
     }
     timers.resize(out);
-    element.dirty = false;
 }
 
 void Scheduler::compactElements() {
     elementsDirty_ = false;
     size_t out = 0;
     for (Element* e : elements_) {
-        if (e->dirty) {
-            compact(*e);
-        }
+        compact(*e);
         if (e->timers.empty()) {
             byTarget_.erase(e->target);
             delete e;
@@ -188,9 +187,22 @@ void Scheduler::compactElements() {
     elements_.resize(out);
 }
 
+void Scheduler::call(Timer& timer, float dt) {
+    // Timers are only freed after the update, so the call-back may safely
+    // unschedule itself; renewing itself takes effect when it returns.
+    timer.running = true;
+    timer.fn(dt);
+    timer.running = false;
+    if (timer.hasPending) {
+        timer.hasPending = false;
+        timer.fn = std::move(timer.pending);
+        timer.pending = nullptr;
+    }
+}
+
 void Scheduler::runTimer(Timer& timer, float dt) {
     if (timer.interval <= 0 && !timer.once) {
-        timer.fn(dt);
+        call(timer, dt);
         return;
     }
     timer.elapsed += dt;
@@ -208,9 +220,7 @@ void Scheduler::runTimer(Timer& timer, float dt) {
         timer.removed = true;
         elementsDirty_ = true;
     }
-    // A copy: the call-back may unschedule (and so replace) itself.
-    Callback fn = timer.fn;
-    fn(passed);
+    call(timer, passed);
 }
 
 void Scheduler::update(float dt) {
@@ -222,9 +232,6 @@ void Scheduler::update(float dt) {
         for (size_t j = 0; j < timerCount && !element->paused; ++j) {
             Timer* timer = element->timers[j];
             if (!timer->removed) {
-                if (timer->once && timer->elapsed + dt + kTolerance >= timer->interval) {
-                    element->dirty = true;
-                }
                 runTimer(*timer, dt);
             }
         }

@@ -51,21 +51,26 @@ class Scheduler {
         double elapsed = 0;
         bool once = false;
         bool removed = false;
+        // Renewed from inside its own call-back: the new function waits
+        // until the call returns.
+        bool running = false;
+        bool hasPending = false;
+        Callback pending;
     };
     struct Element {
         const void* target = nullptr;
         std::vector<Timer*> timers;
         bool paused = false;
         bool removed = false;
-        bool dirty = false;
     };
 
     void add(const void* target, Callback fn, const std::string& key, double interval, bool once,
              bool paused);
     Element* find(const void* target) const;
     Timer* findTimer(const Element& element, const std::string& key) const;
-    void removeTimer(Element& element, Timer* timer);
+    void removeTimer(Timer* timer);
     void runTimer(Timer& timer, float dt);
+    void call(Timer& timer, float dt);
     void compact(Element& element);
     void compactElements();
 
