@@ -1,1 +1,292 @@
+// The two SDL audio backends: SDL_mixer on the dummy driver (mixing in real
+// time; only what needs no waiting is checked here) and the virtual-time
+// backend that headless runs use (everything, frame by frame).
+#include <SDL.h>
+#include <SDL_mixer.h>
 #include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "PlatformFixture.h"
+#include "SampleAssets.h"
+#include "engine/audio/sdl/MixerDevice.h"
+#include "engine/audio/sdl/SdlMixerAudio.h"
+#include "engine/audio/sdl/VirtualTimeAudio.h"
+#include "engine/io/FileUtils.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
+
+using namespace engine;
+using namespace platformtest;
+
+namespace {
+
+constexpr float kFrame = 1.0f / 60;
+
+// An open mixer on the dummy driver and a resource root with a few sounds.
+class AudioFixture : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+        ASSERT_EQ(SDL_Init(SDL_INIT_EVENTS), 0);
+        std::string error;
+        ASSERT_TRUE(MixerDevice::open(true, error)) << error;
+        ASSERT_EQ(MixerDevice::driverName(), "dummy");
+        Director::instance().reset();
+        FileUtils::instance().setResourceRoot(dir_.path());
+        ASSERT_TRUE(sample::writeTone(dir_.file("short.wav"), 0.4, 440));
+        ASSERT_TRUE(sample::writeTone(dir_.file("long.wav"), 3.0, 220));
+        ASSERT_TRUE(sample::writeTone(dir_.file("tune.wav"), 1.0, 330));
+        FILE* f = std::fopen(dir_.file("broken.ogg").c_str(), "w");
+        std::fputs("this is not an ogg stream", f);
+        std::fclose(f);
+    }
+    void TearDown() override {
+        AudioEngine::install(nullptr);
+        MixerDevice::close();
+        FileUtils::instance().reset();
+        Director::instance().reset();
+        SDL_Quit();
+    }
+    template <class Backend>
+    Backend& install() {
+        auto backend = std::make_unique<Backend>();
+        Backend& ref = *backend;
+        AudioEngine::install(std::move(backend));
+        return ref;
+    }
+    // Frames through the director, so event times are virtual time.
+    static void frames(int n) {
+        for (int i = 0; i < n; ++i) {
+            Director::instance().mainLoop(kFrame, false);
+        }
+    }
+    static bool isActive(unsigned id) {
+        for (unsigned live : AudioEngine::instance().activeEffects()) {
+            if (live == id) {
+                return true;
+            }
+        }
+        return false;
+    }
+    static int logged(const std::string& action, unsigned id) {
+        int n = 0;
+        for (const AudioEvent& e : AudioEngine::instance().eventLog()) {
+            n += e.action == action && e.id == id ? 1 : 0;
+        }
+        return n;
+    }
+
+    TempDir dir_;
+};
+
+using SdlMixerAudioTest = AudioFixture;
+using VirtualTimeAudioTest = AudioFixture;
+
+TEST_F(SdlMixerAudioTest, StoppingTheFirstOfTwoQuickPlaysLeavesTheSecondPlaying) {
+    SdlMixerAudio& audio = install<SdlMixerAudio>();
+    unsigned first = audio.playEffect("long.wav");
+    unsigned second = audio.playEffect("long.wav");
+    EXPECT_NE(first, second);
+    audio.stopEffect(first);
+    EXPECT_FALSE(isActive(first));
+    EXPECT_TRUE(isActive(second));
+    EXPECT_EQ(Mix_Playing(-1), 1);
+}
+
+// A stopped id whose channel now plays a newer sound must not touch it.
+TEST_F(SdlMixerAudioTest, AnOldIdNeverReachesANewerSoundOnTheSameChannel) {
+    SdlMixerAudio& audio = install<SdlMixerAudio>();
+    unsigned old = audio.playEffect("long.wav");
+    audio.stopEffect(old);
+    unsigned newer = audio.playEffect("long.wav");  // takes the freed channel
+    audio.stopEffect(old);
+    audio.pauseEffect(old);
+    EXPECT_TRUE(isActive(newer));
+    EXPECT_FALSE(audio.isEffectPaused(newer));
+    EXPECT_EQ(Mix_Playing(-1), 1);
+    EXPECT_EQ(Mix_Paused(-1), 0);
+    EXPECT_EQ(logged("stopEffect", old), 1);
+    EXPECT_EQ(logged("pauseEffect", old), 0);
+}
+
+TEST_F(SdlMixerAudioTest, PauseAndResumeAllReachEveryChannel) {
+    SdlMixerAudio& audio = install<SdlMixerAudio>();
+    unsigned a = audio.playEffect("long.wav");
+    unsigned b = audio.playEffect("long.wav", true);
+    audio.pauseAllEffects();
+    EXPECT_EQ(Mix_Paused(-1), 2);
+    EXPECT_TRUE(audio.isEffectPaused(a));
+    EXPECT_TRUE(audio.isEffectPaused(b));
+    frames(3);  // paused sounds are not finished
+    EXPECT_TRUE(isActive(a));
+    audio.resumeAllEffects();
+    EXPECT_EQ(Mix_Paused(-1), 0);
+    EXPECT_EQ(Mix_Playing(-1), 2);
+    audio.stopAllEffects();
+    EXPECT_EQ(Mix_Playing(-1), 0);
+    EXPECT_TRUE(audio.activeEffects().empty());
+}
+
+TEST_F(SdlMixerAudioTest, TheChannelPoolGrowsWhenEveryChannelIsBusy) {
+    SdlMixerAudio& audio = install<SdlMixerAudio>();
+    int initial = audio.channelCount();
+    std::vector<unsigned> ids;
+    for (int i = 0; i < initial + 5; ++i) {
+        ids.push_back(audio.playEffect("long.wav"));
+    }
+    EXPECT_GT(audio.channelCount(), initial);
+    EXPECT_EQ(Mix_Playing(-1), initial + 5);
+    EXPECT_EQ(audio.activeEffects().size(), ids.size());
+}
+
+TEST_F(SdlMixerAudioTest, StartingATrackReplacesTheOnePlaying) {
+    SdlMixerAudio& audio = install<SdlMixerAudio>();
+    audio.playBackgroundMusic("long.wav", true);
+    audio.playBackgroundMusic("tune.wav", false);
+    EXPECT_EQ(audio.backgroundMusicFile(), "tune.wav");
+    EXPECT_FALSE(audio.isBackgroundMusicLooping());
+    EXPECT_EQ(Mix_PlayingMusic(), 1);
+    audio.pauseBackgroundMusic();
+    EXPECT_EQ(Mix_PausedMusic(), 1);
+    EXPECT_TRUE(audio.isBackgroundMusicPaused());
+    audio.resumeBackgroundMusic();
+    EXPECT_EQ(Mix_PausedMusic(), 0);
+    audio.setBackgroundMusicVolume(0.5f);
+    EXPECT_EQ(Mix_VolumeMusic(-1), MIX_MAX_VOLUME / 2);
+    audio.stopBackgroundMusic();
+    EXPECT_EQ(Mix_PlayingMusic(), 0);
+}
+
+TEST_F(SdlMixerAudioTest, MissingOrBrokenFilesPlaySilentlyAndAreLoggedOnce) {
+    SdlMixerAudio& audio = install<SdlMixerAudio>();
+    LogCapture log;
+    unsigned a = audio.playEffect("missing.wav");
+    unsigned b = audio.playEffect("missing.wav");
+    unsigned c = audio.playEffect("broken.ogg");
+    EXPECT_NE(a, b);
+    EXPECT_NE(b, c);
+    EXPECT_TRUE(audio.activeEffects().empty());
+    EXPECT_EQ(Mix_Playing(-1), 0);
+    audio.stopEffect(a);  // finished ids do nothing
+    audio.playBackgroundMusic("broken.ogg", true);
+    EXPECT_FALSE(audio.isBackgroundMusicPlaying());
+    EXPECT_EQ(log.count("missing.wav"), 1);
+    EXPECT_EQ(log.count("broken.ogg"), 1);
+}
+
+// Virtual time: a 0.4 s effect ends 24 frames of 1/60 s after it started.
+TEST_F(VirtualTimeAudioTest, AnEffectFinishesWhenItsLengthHasPassed) {
+    VirtualTimeAudio& audio = install<VirtualTimeAudio>();
+    frames(6);
+    unsigned id = audio.playEffect("short.wav");
+    EXPECT_NEAR(audio.remaining(id), 0.4, 1e-3);
+    frames(23);
+    EXPECT_TRUE(isActive(id));
+    frames(1);
+    EXPECT_FALSE(isActive(id));
+    const AudioEvent& last = audio.eventLog().back();
+    EXPECT_EQ(last.action, "effectFinished");
+    EXPECT_EQ(last.file, "short.wav");
+    EXPECT_NEAR(last.time, 0.1 + 0.4, 1e-4);
+}
+
+// Played by a call-back inside a frame: that frame's time has already passed.
+TEST_F(VirtualTimeAudioTest, AnEffectPlayedInAFrameAlsoLastsItsLength) {
+    VirtualTimeAudio& audio = install<VirtualTimeAudio>();
+    Scene* scene = Scene::create();
+    Director::instance().runWithScene(scene);
+    unsigned id = 0;
+    scene->scheduleOnce([&](float) { id = audio.playEffect("short.wav"); }, "play", 0);
+    frames(1);
+    ASSERT_NE(id, 0u);
+    double started = Director::instance().getTotalTime();
+    frames(23);
+    EXPECT_TRUE(isActive(id));
+    frames(1);
+    EXPECT_FALSE(isActive(id));
+    EXPECT_NEAR(audio.eventLog().back().time - started, 0.4, 1e-4);
+}
+
+TEST_F(VirtualTimeAudioTest, PausedTimeDoesNotCountAndLoopsNeverFinish) {
+    VirtualTimeAudio& audio = install<VirtualTimeAudio>();
+    unsigned once = audio.playEffect("short.wav");
+    unsigned loop = audio.playEffect("short.wav", true);
+    frames(12);
+    audio.pauseAllEffects();
+    frames(120);
+    EXPECT_TRUE(isActive(once));
+    EXPECT_NEAR(audio.remaining(once), 0.2, 1e-3);
+    audio.resumeEffect(once);
+    audio.resumeEffect(loop);
+    frames(11);
+    EXPECT_TRUE(isActive(once));
+    frames(1);
+    EXPECT_FALSE(isActive(once));
+    frames(600);
+    EXPECT_TRUE(isActive(loop));
+}
+
+TEST_F(VirtualTimeAudioTest, TwoQuickPlaysThenStopOfTheFirstLeavesTheSecond) {
+    VirtualTimeAudio& audio = install<VirtualTimeAudio>();
+    unsigned first = audio.playEffect("short.wav");
+    frames(1);
+    unsigned second = audio.playEffect("short.wav");
+    audio.stopEffect(first);
+    audio.stopEffect(first);
+    EXPECT_EQ(logged("stopEffect", first), 1);
+    EXPECT_TRUE(isActive(second));
+    frames(24);
+    EXPECT_FALSE(isActive(second));
+    EXPECT_EQ(logged("effectFinished", second), 1);
+    EXPECT_EQ(logged("effectFinished", first), 0);
+}
+
+TEST_F(VirtualTimeAudioTest, MusicPlaysOnceOrLoopsAndANewTrackReplacesIt) {
+    VirtualTimeAudio& audio = install<VirtualTimeAudio>();
+    audio.playBackgroundMusic("tune.wav", false);
+    frames(1);
+    audio.pauseBackgroundMusic();
+    frames(100);
+    audio.resumeBackgroundMusic();
+    frames(58);
+    EXPECT_TRUE(audio.isBackgroundMusicPlaying());
+    frames(1);
+    EXPECT_FALSE(audio.isBackgroundMusicPlaying());
+    EXPECT_EQ(audio.eventLog().back().action, "backgroundMusicFinished");
+    audio.playBackgroundMusic("tune.wav", true);
+    frames(300);
+    EXPECT_TRUE(audio.isBackgroundMusicPlaying());
+    audio.playBackgroundMusic("long.wav", false);
+    EXPECT_EQ(audio.backgroundMusicFile(), "long.wav");
+    frames(180);
+    EXPECT_FALSE(audio.isBackgroundMusicPlaying());
+}
+
+TEST_F(VirtualTimeAudioTest, FilesThatCannotBeDecodedPlaySilentlyWithOneLogLine) {
+    VirtualTimeAudio& audio = install<VirtualTimeAudio>();
+    LogCapture log;
+    unsigned a = audio.playEffect("broken.ogg");
+    unsigned b = audio.playEffect("broken.ogg");
+    EXPECT_NE(a, b);
+    EXPECT_FALSE(isActive(a));
+    EXPECT_FALSE(isActive(b));
+    audio.pauseEffect(a);
+    audio.playBackgroundMusic("nothing.ogg", true);
+    EXPECT_FALSE(audio.isBackgroundMusicPlaying());
+    frames(5);
+    EXPECT_EQ(log.count("broken.ogg"), 1);
+    EXPECT_EQ(log.count("nothing.ogg"), 1);
+    EXPECT_EQ(logged("pauseEffect", a), 0);
+}
+
+TEST_F(VirtualTimeAudioTest, IdsStayUniqueAcrossBackends) {
+    unsigned a = install<VirtualTimeAudio>().playEffect("short.wav");
+    unsigned b = install<SdlMixerAudio>().playEffect("short.wav");
+    unsigned c = install<VirtualTimeAudio>().playEffect("short.wav");
+    EXPECT_LT(a, b);
+    EXPECT_LT(b, c);
+}
+
+}  // namespace

@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "engine/scene/Director.h"
+
 namespace engine {
 
 namespace {
@@ -17,7 +19,7 @@ void VirtualTimeAudio::playBackgroundMusic(const std::string& file, bool loop) {
     AudioEngine::playBackgroundMusic(file, loop);
     Mix_Music* music = bank_.music(file);
     double length = music != nullptr ? Mix_MusicDuration(music) : 0;
-    music_ = Sound{length, length, loop, true};
+    music_ = start(length, loop);
     if (music == nullptr) {
         musicFinished();  // replaces the old track and is over at once
     }
@@ -36,7 +38,7 @@ unsigned VirtualTimeAudio::playEffect(const std::string& file, bool loop) {
         effectFinished(id);  // plays silently: nothing to wait for
         return id;
     }
-    sounds_[id] = Sound{length, length, loop, true};
+    sounds_[id] = start(length, loop);
     return id;
 }
 
@@ -50,16 +52,19 @@ void VirtualTimeAudio::stopAllEffects() {
     AudioEngine::stopAllEffects();
 }
 
-// Moves a sound on by dt; true when it has come to its end.
-bool VirtualTimeAudio::advance(Sound& sound, double dt, bool paused) {
-    if (sound.fresh) {
-        sound.fresh = false;
-        return false;
-    }
+VirtualTimeAudio::Sound VirtualTimeAudio::start(double length, bool loop) {
+    return Sound{length, length, loop, Director::instance().getTotalTime()};
+}
+
+// Moves a sound on to the director's time; true when it has come to its end.
+bool VirtualTimeAudio::advance(Sound& sound, bool paused) {
+    double now = Director::instance().getTotalTime();
+    double passed = now - sound.seen;
+    sound.seen = now;
     if (paused || sound.length <= 0) {
         return false;
     }
-    sound.left -= dt;
+    sound.left -= passed;
     while (sound.loop && sound.left <= kEpsilon) {
         sound.left += sound.length;
     }
@@ -72,7 +77,7 @@ void VirtualTimeAudio::update(float dt) {
     for (auto& [id, sound] : sounds_) {
         if (effects().count(id) == 0) {
             ended.push_back(id);  // forgotten by the base: nothing more to do
-        } else if (advance(sound, dt, isEffectPaused(id))) {
+        } else if (advance(sound, isEffectPaused(id))) {
             record("effectFinished", effects()[id].file, id);
             effectFinished(id);
             ended.push_back(id);
@@ -81,15 +86,15 @@ void VirtualTimeAudio::update(float dt) {
     for (unsigned id : ended) {
         sounds_.erase(id);
     }
-    updateMusic(dt);
+    updateMusic();
 }
 
 // Music of unknown length plays until it is stopped.
-void VirtualTimeAudio::updateMusic(double dt) {
+void VirtualTimeAudio::updateMusic() {
     if (!isBackgroundMusicPlaying() && !isBackgroundMusicPaused()) {
         return;
     }
-    if (advance(music_, dt, isBackgroundMusicPaused())) {
+    if (advance(music_, isBackgroundMusicPaused())) {
         musicFinished();
     }
 }

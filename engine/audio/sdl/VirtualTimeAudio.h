@@ -8,12 +8,12 @@
 namespace engine {
 
 // Sound in virtual time, for headless runs that step time faster than real
-// time. Every file is decoded for real with SDL_mixer's loaders (so a broken
-// file is found exactly as in the window), which gives each sound's length;
-// nothing is mixed or heard. Effects and music then play, pause, resume,
-// stop and finish as the frame loop's time passes, with the same ids,
-// state and event log as the SDL_mixer backend. Needs an open mixer (the
-// dummy driver will do).
+// time. Time is the director's clock: a sound started in a frame has played
+// for nothing at the end of that frame, and for N frames N frames later. Every file is decoded for
+// real with SDL_mixer's loaders (so a broken file is found exactly as in the window), which gives
+// each sound's length; nothing is mixed or heard. Effects and music then play, pause, resume, stop
+// and finish as the frame loop's time passes, with the same ids, state and event log as the
+// SDL_mixer backend. Needs an open mixer (the dummy driver will do).
 class VirtualTimeAudio : public AudioEngine {
   public:
     void preloadBackgroundMusic(const std::string& file) override;
@@ -34,11 +34,12 @@ class VirtualTimeAudio : public AudioEngine {
         double length = 0;
         double left = 0;
         bool loop = false;
-        bool fresh = true;  // started this frame: time starts with the next frame
+        double seen = 0;  // director time of the last look
     };
 
-    bool advance(Sound& sound, double dt, bool paused);
-    void updateMusic(double dt);
+    static Sound start(double length, bool loop);
+    static bool advance(Sound& sound, bool paused);
+    void updateMusic();
 
     SoundBank bank_;
     std::map<unsigned, Sound> sounds_;

@@ -113,7 +113,7 @@ void SdlFontBackend::clear() {
     measured_.clear();
 }
 
-std::string SdlFontBackend::fileFor(const std::string& name, const std::string& text) {
+std::string SdlFontBackend::fileFor(const std::string& name) {
     auto primaryKey = std::make_pair(name, std::string());
     auto found = files_.find(primaryKey);
     if (found == files_.end()) {
@@ -140,7 +140,7 @@ TTF_Font* SdlFontBackend::fontFor(const std::string& name, int pixelSize, const 
     if (!ttfReady_) {
         return nullptr;
     }
-    std::string file = fileFor(name, text);
+    std::string file = fileFor(name);
     auto open = [&](const std::string& path) -> TTF_Font* {
         auto key = std::make_pair(path, pixelSize);
         auto it = fonts_.find(key);

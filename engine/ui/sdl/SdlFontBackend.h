@@ -57,7 +57,7 @@ class SdlFontBackend : public FontBackend {
     using TextKey = std::tuple<std::string, std::string, int, int, int>;
 
     TTF_Font* fontFor(const std::string& name, int pixelSize, const std::string& text);
-    std::string fileFor(const std::string& name, const std::string& text);
+    std::string fileFor(const std::string& name);
     SDL_Surface* render(const std::string& text, const std::string& font, int pixelSize,
                         int wrapPixels, TextAlign align);
     const Rendered* texture(const std::string& text, const std::string& font, int pixelSize,
