@@ -1,0 +1,474 @@
+// patient_preview: assembles each patient from its part pictures the way the
+// game places them, and writes PNGs for review (one row of states per picture
+// set, plus overviews). The layout constants are the game's; the picture
+// sizes are read from the PNGs, so a picture of the wrong size shows up as a
+// misplaced part.
+//
+//   patient_preview <resource root> <output dir>
+#include <cairo.h>
+
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct Layout {
+    int cls;  // the patient class that uses this picture set
+    double a, b, c, d, e, f, g, h, i, j, k, l, m, n, o, p, q, r;
+    double overlayBodyY, overlayFaceX, overlayFaceY, sneezeX, sneezeY, bumpX, bumpY;
+    double bloodLX, bloodLY, bloodRX, bloodRY, styX, styY;
+    double rash[3][2];
+    bool longHair;
+    double brokenL, brokenR;  // x offsets of the broken-arm marks
+};
+
+// Indexed by picture set 1..7 (set 5 is Character7, 6 is Character5, 7 is Character6).
+const Layout kLayouts[8] = {
+    {},
+    {1,     25, -5,  0,   0,   30,  -2,  15,  8,   15,  20,
+     15,    20, 15,  15,  80,  68,  75,  100, 250, 205, 70,
+     45,    62, 300, 340, 130, 575, 270, 575, 275, 600, {{175, 270}, {200, 125}, {175, 35}},
+     false, 0,  0},
+    {2,     5,  12,  0,   6,   2,   14,  18,  8,   19,  3,
+     30,    17, 32,  15,  80,  68,  75,  100, 250, 200, 55,
+     46,    59, 285, 328, 150, 552, 270, 552, 275, 565, {{190, 212}, {240, 125}, {116, 86}},
+     false, 0,  0},
+    {3,     30, -10, 0,   6,   15,  2,   15,  4,   16,  0,
+     15,    14, 16,  15,  80,  68,  75,  60,  250, 195, 70,
+     46,    62, 285, 333, 135, 580, 273, 580, 275, 602, {{180, 200}, {240, 105}, {128, 60}},
+     false, 0,  3},
+    {4,     30, -9,  0,   6,   37,  4,   19,  8,   20,  6,
+     10,    5,  11,  15,  80,  68,  75,  100, 250, 200, 60,
+     43,    65, 285, 329, 135, 580, 273, 580, 265, 600, {{180, 260}, {235, 120}, {192, 43}},
+     false, 0,  0},
+    {7,    55, -22, 120, 0,   20,  11,  38,  10,  38,  6,
+     50,   5,  51,  25,  100, 38,  65,  60,  280, 200, 65,
+     49,   61, 285, 328, 142, 583, 267, 582, 265, 595, {{110, 220}, {240, 100}, {135, 60}},
+     true, -8, 5},
+    {5,    5,  11,  0,   0,   25,  7,   29,  17,  30,  6,
+     42,   5,  43,  15,  100, 68,  75,  100, 250, 190, 60,
+     49,   65, 285, 332, 141, 546, 262, 545, 265, 555, {{230, 240}, {240, 80}, {150, 60}},
+     true, 5,  -11},
+    {6,     55, 11,  0,   0,   25,  6,   41,  9,   42,  6,
+     70,    5,  71,  35,  80,  38,  65,  100, 270, 200, 35,
+     50,    58, 290, 327, 138, 583, 267, 582, 265, 595, {{160, 190}, {260, 90}, {120, 60}},
+     false, 0,  0},
+};
+
+using Surface = std::shared_ptr<cairo_surface_t>;
+
+class Pictures {
+  public:
+    explicit Pictures(std::string root) : root_(std::move(root)) {}
+    Surface get(const std::string& name) {
+        auto it = cache_.find(name);
+        if (it != cache_.end())
+            return it->second;
+        Surface s;
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(root_)) {
+            if (entry.path().filename() == name) {
+                cairo_surface_t* raw = cairo_image_surface_create_from_png(entry.path().c_str());
+                if (cairo_surface_status(raw) == CAIRO_STATUS_SUCCESS) {
+                    s.reset(raw, cairo_surface_destroy);
+                } else {
+                    cairo_surface_destroy(raw);
+                }
+                break;
+            }
+        }
+        if (!s)
+            std::fprintf(stderr, "preview: missing %s\n", name.c_str());
+        cache_[name] = s;
+        return s;
+    }
+
+  private:
+    std::string root_;
+    std::map<std::string, Surface> cache_;
+};
+
+double W(const Surface& s) {
+    return s ? cairo_image_surface_get_width(s.get()) : 0;
+}
+double H(const Surface& s) {
+    return s ? cairo_image_surface_get_height(s.get()) : 0;
+}
+
+// A node of the little scene graph: picture (or plain white box), centre
+// position in the parent's y-up space, rotation (clockwise degrees), scale.
+struct Node {
+    Surface pic;
+    double w = 0, h = 0;  // content size (picture size, or the box size)
+    bool whiteBox = false;
+    double x = 0, y = 0, rot = 0, scale = 1;
+    bool visible = true;
+    std::vector<std::pair<int, Node*>> children;
+};
+
+void draw(cairo_t* cr, const Node& n) {
+    if (!n.visible)
+        return;
+    cairo_save(cr);
+    cairo_translate(cr, n.x, n.y);
+    cairo_rotate(cr, -n.rot * M_PI / 180.0);
+    cairo_scale(cr, n.scale, n.scale);
+    cairo_translate(cr, -n.w / 2, -n.h / 2);
+    std::vector<std::pair<int, Node*>> kids = n.children;
+    std::stable_sort(kids.begin(), kids.end(), [](auto& l, auto& r) { return l.first < r.first; });
+    for (auto& [z, c] : kids)
+        if (z < 0)
+            draw(cr, *c);
+    if (n.whiteBox) {
+        cairo_set_source_rgb(cr, 1, 1, 1);
+        cairo_rectangle(cr, 0, 0, n.w, n.h);
+        cairo_fill(cr);
+    } else if (n.pic) {
+        cairo_save(cr);
+        cairo_translate(cr, 0, n.h);
+        cairo_scale(cr, 1, -1);
+        cairo_set_source_surface(cr, n.pic.get(), 0, 0);
+        cairo_paint(cr);
+        cairo_restore(cr);
+    }
+    for (auto& [z, c] : kids)
+        if (z >= 0)
+            draw(cr, *c);
+    cairo_restore(cr);
+}
+
+struct State {
+    std::string label;
+    std::function<void(std::map<std::string, std::string>&)> pics;  // part -> picture
+    bool xray = false, bump = false, rash = false, nose = false, redEyes = false, sty = false;
+    bool healed = false, blink = false, wrapped = false, iceCold = false, iceBump = false;
+};
+
+class Patient {
+  public:
+    Patient(Pictures& pics, int set) : pics_(pics), set_(set), L_(kLayouts[set]) {}
+
+    void drawOn(cairo_t* cr, const State& st, double screenH) {
+        std::map<std::string, std::string> p = defaults();
+        if (st.pics)
+            st.pics(p);
+        nodes_.clear();
+        Node& ch = node();
+        Node& body = sprite(p["body"]);
+        ch.w = body.w;
+        ch.h = body.h;
+        const double Wc = ch.w, Hc = ch.h;
+        body.x = Wc / 2;
+        body.y = Hc / 2;
+        Node& face = sprite(p["face"]);
+        const double Fw = face.w, Fh = face.h;
+        face.x = Wc / 2;
+        face.y = Hc + Fh / 8 + L_.a;
+        const double Fy = face.y;
+        Node& mouth = sprite(p["mouth"]);
+        mouth.x = Wc / 2 + L_.d;
+        mouth.y = Fy - mouth.h / 3 - L_.e;
+        Node& whites = node();
+        whites.whiteBox = true;
+        whites.w = 2 * Fw / 3;
+        whites.h = L_.o;
+        whites.x = Wc / 2;
+        whites.y = Fy - L_.n;
+        Node& lidL = sprite(p["lid"]);
+        Node& lidR = sprite(p["lid"]);
+        lidL.x = Wc / 2 - 75;
+        lidR.x = Wc / 2 + L_.q;
+        lidL.y = lidR.y = Fy + L_.p - (st.blink ? 80 : 0);
+        Node& eyeL = sprite(p["eye"]);
+        Node& eyeR = sprite(p["eye"]);
+        eyeL.x = Wc / 2 - 2 * eyeL.w + L_.f;
+        eyeL.y = Fy - L_.g;
+        eyeR.x = Wc / 2 + 2 * eyeR.w - L_.h;
+        eyeR.y = Fy - L_.i;
+        Node& browL = sprite(p["browL"]);
+        Node& browR = sprite(p["browR"]);
+        browL.x = Wc / 2 - 4 * browL.w / 5 - L_.j;
+        browL.y = Fy + 2 * browL.w / 3 - L_.k;
+        browR.x = Wc / 2 + 4 * browR.w / 5 + L_.l;
+        browR.y = Fy + 2 * browR.w / 3 - L_.m;
+        if (st.healed && !st.xray) {
+            browL.rot = -180;
+            browR.rot = 180;
+        }
+        Node& hair = sprite(p["hair"]);
+        hair.x = Wc / 2;
+        hair.y = Fy + Fh / 4 + L_.b;
+        Node* longHair = nullptr;
+        if (L_.longHair) {
+            longHair = &sprite(p["long"]);
+            longHair->x = Wc / 2 + L_.c;
+            longHair->y = Fy + Fh / 4 - 250;
+        }
+        // symptoms
+        Node& nose = sprite("dia_injury11_1.png");
+        nose.x = L_.sneezeX;
+        nose.y = L_.sneezeY;
+        nose.visible = st.nose;
+        mouth.children.push_back({0, &nose});
+        Node& bump = sprite(L_.cls == 4 ? "dia_injury6_2.png" : "dia_injury6_1.png");
+        bump.x = L_.bumpX;
+        bump.y = L_.bumpY;
+        bump.visible = st.bump;
+        face.children.push_back({0, &bump});
+        if (L_.cls == 4 || L_.cls == 6) {
+            Node& swollen = sprite(p["face"]);
+            swollen.x = Fw / 2;
+            swollen.y = Fh / 2;
+            swollen.visible = !st.xray;
+            face.children.push_back({1, &swollen});
+        }
+        for (int s = 0; s < 3; ++s) {
+            Node& rash = sprite("dia_injury8_1.png");
+            rash.x = L_.rash[s][0];
+            rash.y = L_.rash[s][1];
+            rash.visible = st.rash;
+            face.children.push_back({3, &rash});
+        }
+        Node& redL = sprite("dia_injury7_2.png");
+        Node& redR = sprite("dia_injury7_2.png");
+        redL.x = L_.bloodLX;
+        redL.y = L_.bloodLY;
+        redR.x = L_.bloodRX;
+        redR.y = L_.bloodRY;
+        redL.visible = redR.visible = st.redEyes;
+        Node& sty = sprite(L_.cls == 4 ? "dia_injury9_4.png" : "dia_injury9_3.png");
+        sty.x = L_.styX;
+        sty.y = L_.styY;
+        sty.visible = st.sty;
+        Node& heart = sprite("dia_zoom_heart_1.png");
+        heart.scale = 0.5;
+        heart.x = Wc / 2 + heart.w / 2 - 40;
+        heart.y = 4 * Hc / 5 - L_.r;
+        heart.visible = st.xray;
+        Node& brokenL = sprite("dia_injury12_1.png");
+        Node& brokenR = sprite("dia_injury12_2.png");
+        brokenL.x = body.x + L_.brokenL;
+        brokenR.x = body.x + L_.brokenR;
+        brokenL.y = brokenR.y = body.y;
+        brokenL.visible = brokenR.visible = st.xray;
+        body.children.push_back({0, &brokenL});
+        body.children.push_back({0, &brokenR});
+        // treatment covers and the ice bag (the world art's pictures)
+        Node& faceCover = sprite("dia_img_Treat11_3_5.png");
+        faceCover.x = L_.overlayFaceX;
+        faceCover.y = L_.overlayFaceY;
+        faceCover.visible = st.wrapped;
+        hair.children.push_back({0, &faceCover});
+        Node& bodyCover = sprite("dia_img_Treat11_9_5.png");
+        bodyCover.x = 200;
+        bodyCover.y = L_.overlayBodyY;
+        bodyCover.visible = st.wrapped;
+        Node& ice = sprite("dia_img_Treat5_2.png");
+        ice.visible = st.iceCold || st.iceBump;
+        const bool onFace = L_.cls == 4 || L_.cls == 6;
+        double rx = onFace ? Fw / 2 : hair.w / 2;
+        double ry = onFace ? Fh / 2 + ice.h / 2 + 50 : hair.h / 2 + ice.h / 2 - 40;
+        if (st.iceCold) {
+            ry += 85;
+        } else if (L_.cls == 2) {
+            rx += 30, ry += 50;
+        } else if (L_.cls == 5 || L_.cls == 6) {
+            rx += 40, ry += 60;
+        } else {
+            rx += 50, ry += 70;
+        }
+        ice.x = rx;
+        ice.y = ry;
+        (onFace ? face : hair).children.push_back({5, &ice});
+        if (st.xray) {
+            browL.visible = browR.visible = whites.visible = lidL.visible = lidR.visible = false;
+            eyeL.visible = eyeR.visible = false;
+        }
+        if (st.wrapped) {
+            face.visible = false;
+            body.visible = false;
+        }
+        // children of the character, in the game's order of adding
+        ch.children = {{0, &body},   {0, &bodyCover}, {3, &face},  {4, &mouth},
+                       {0, &whites}, {2, &lidL},      {2, &lidR},  {1, &eyeL},
+                       {1, &eyeR},   {4, &browL},     {4, &browR}, {4, &hair}};
+        if (longHair)
+            ch.children.push_back({-1, longHair});
+        ch.children.push_back({0, &redL});
+        ch.children.push_back({0, &redR});
+        ch.children.push_back({1, &sty});
+        ch.children.push_back({0, &heart});
+        ch.x = 240;
+        ch.y = std::min(screenH - Hc / 2 - 293, Hc / 2 - 5);
+        draw(cr, ch);
+    }
+
+  private:
+    std::map<std::string, std::string> defaults() const {
+        const std::string n = "chara" + std::to_string(set_) + "_";
+        return {{"body", n + "body1_1.png"},
+                {"face", n + "face1_1.png"},
+                {"mouth", n + "mouse1.png"},
+                {"lid", n + "mabuta_1.png"},
+                {"eye", n + "eye1_1.png"},
+                {"browL", n + "eyeblowleft1_1.png"},
+                {"browR", n + "eyeblowright1_1.png"},
+                {"hair", n + "hair1_1.png"},
+                {"long", n + "hair2_1.png"}};
+    }
+    Node& node() {
+        nodes_.push_back(std::make_unique<Node>());
+        return *nodes_.back();
+    }
+    Node& sprite(const std::string& name) {
+        Node& n = node();
+        n.pic = pics_.get(name);
+        n.w = W(n.pic);
+        n.h = H(n.pic);
+        return n;
+    }
+
+    Pictures& pics_;
+    int set_;
+    Layout L_;
+    std::vector<std::unique_ptr<Node>> nodes_;
+};
+
+std::vector<State> states(int set) {
+    const std::string n = "chara" + std::to_string(set) + "_";
+    std::vector<State> s;
+    s.push_back({"healthy", nullptr});
+    s.push_back({"cold", [n](auto& p) {
+                     p["mouth"] = n + "mouse2.png";
+                     p["lid"] = n + "mabuta_2.png";
+                 }});
+    State fever{"fever + ice", [n](auto& p) {
+                    p["face"] = n + "face4_1.png";
+                    p["lid"] = n + "mabuta_4.png";
+                }};
+    fever.iceCold = true;
+    s.push_back(fever);
+    State skin{"bump rash nose", [n](auto& p) { p["lid"] = n + "mabuta_2.png"; }};
+    skin.bump = skin.rash = skin.nose = true;
+    s.push_back(skin);
+    State eyes{"red eyes + stye", [n](auto& p) { p["lid"] = n + "mabuta_3.png"; }};
+    eyes.redEyes = eyes.sty = true;
+    s.push_back(eyes);
+    s.push_back({"tummy germs", [n](auto& p) { p["face"] = n + "face3_1.png"; }});
+    s.push_back({"chest germs", [n](auto& p) {
+                     p["face"] = n + "face2_1.png";
+                     p["mouth"] = n + "idle_mouse2_1_1.png";
+                 }});
+    State xray{"X-ray", [n](auto& p) {
+                   p["face"] = n + "face1_2.png";
+                   p["body"] = n + "body1_2.png";
+                   p["hair"] = n + "hair1_2.png";
+                   p["mouth"] = n + "mouse3.png";
+                   p["long"] = n + "hair2_2.png";
+               }};
+    xray.xray = true;
+    s.push_back(xray);
+    State healed{"healed", [n](auto& p) {
+                     p["mouth"] = n + "anime_mouse4_1.png";
+                     p["body"] = n + "body1_3.png";
+                 }};
+    healed.healed = true;
+    s.push_back(healed);
+    State blink{"blink", [n](auto& p) { p["mouth"] = n + "anime_mouse3_1.png"; }};
+    blink.blink = true;
+    s.push_back(blink);
+    State bumpIce{"bump + ice", nullptr};
+    bumpIce.bump = bumpIce.iceBump = true;
+    s.push_back(bumpIce);
+    State wrapped{"wrapped", [](auto& p) { p["hair"] = "chara7_hair1_1.png"; }};
+    wrapped.wrapped = true;
+    s.push_back(wrapped);
+    return s;
+}
+
+void label(cairo_t* cr, const std::string& text, double x, double y) {
+    cairo_set_source_rgb(cr, 0.1, 0.1, 0.1);
+    cairo_select_font_face(cr, "Liberation Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
+    cairo_set_font_size(cr, 22);
+    cairo_move_to(cr, x, y);
+    cairo_show_text(cr, text.c_str());
+}
+
+// One screen (480 x screenH, y up) with the patient in a given state, at (ox, oy) top-left.
+void screen(cairo_t* cr, Patient& patient, const State& st, double ox, double oy, double screenH) {
+    cairo_save(cr);
+    cairo_rectangle(cr, ox, oy, 480, screenH);
+    cairo_clip(cr);
+    if (st.xray) {
+        cairo_set_source_rgb(cr, 0.05, 0.1, 0.25);
+    } else {
+        cairo_set_source_rgb(cr, 0.98, 0.93, 0.84);
+    }
+    cairo_paint(cr);
+    cairo_translate(cr, ox, oy + screenH);
+    cairo_scale(cr, 1, -1);
+    patient.drawOn(cr, st, screenH);
+    cairo_restore(cr);
+    cairo_set_source_rgb(cr, 0.3, 0.3, 0.3);
+    cairo_rectangle(cr, ox + 0.5, oy + 0.5, 479, screenH - 1);
+    cairo_set_line_width(cr, 1);
+    cairo_stroke(cr);
+    label(cr, st.label, ox + 8, oy + screenH + 26);
+}
+
+bool writeRow(Pictures& pics, const std::vector<int>& sets, const std::vector<int>& stateIdx,
+              const std::string& file, double scale) {
+    const double screenH = 800;
+    const int cols = static_cast<int>(sets.size() * stateIdx.size());
+    const double cellW = 490, cellH = screenH + 40;
+    cairo_surface_t* out =
+        cairo_image_surface_create(CAIRO_FORMAT_RGB24, static_cast<int>(cols * cellW * scale),
+                                   static_cast<int>(cellH * scale));
+    cairo_t* cr = cairo_create(out);
+    cairo_set_source_rgb(cr, 1, 1, 1);
+    cairo_paint(cr);
+    cairo_scale(cr, scale, scale);
+    int col = 0;
+    for (int set : sets) {
+        Patient patient(pics, set);
+        auto all = states(set);
+        for (int idx : stateIdx) {
+            State st = all[idx];
+            st.label = "set " + std::to_string(set) + ": " + st.label;
+            screen(cr, patient, st, col * cellW, 0, screenH);
+            ++col;
+        }
+    }
+    cairo_destroy(cr);
+    const bool ok = cairo_surface_write_to_png(out, file.c_str()) == CAIRO_STATUS_SUCCESS;
+    cairo_surface_destroy(out);
+    return ok;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: patient_preview <resource root> <output dir>\n");
+        return 2;
+    }
+    Pictures pics(argv[1]);
+    const std::string out = argv[2];
+    std::filesystem::create_directories(out);
+    bool ok = true;
+    std::vector<int> allStates;
+    for (int s = 0; s < static_cast<int>(states(1).size()); ++s)
+        allStates.push_back(s);
+    for (int set = 1; set <= 7; ++set) {
+        ok &=
+            writeRow(pics, {set}, allStates, out + "/patient" + std::to_string(set) + ".png", 0.5);
+    }
+    ok &= writeRow(pics, {1, 2, 3, 4, 5, 6, 7}, {0}, out + "/all_healthy.png", 0.5);
+    ok &= writeRow(pics, {1, 2, 3, 4, 5, 6, 7}, {7}, out + "/all_xray.png", 0.5);
+    return ok ? 0 : 1;
+}
