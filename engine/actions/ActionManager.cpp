@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/actions/Action.h"
+#include "engine/platform/Log.h"
 #include "engine/scene/Node.h"
 
 namespace engine {
@@ -20,6 +21,10 @@ void ActionManager::addAction(Action* action, Node* target, bool paused) {
     if (action == nullptr || target == nullptr) {
         return;
     }
+    if (action->getTarget() != nullptr) {
+        Log::debug("Sunnyward", "runAction: the action is already running");
+        return;
+    }
     Element* element = find(target);
     if (element == nullptr) {
         element = new Element();
@@ -29,11 +34,6 @@ void ActionManager::addAction(Action* action, Node* target, bool paused) {
         byTarget_[target] = element;
     } else if (element->live == 0) {
         element->paused = paused;
-    }
-    RefPtr<Action> keep(action);
-    if (action->getTarget() != nullptr) {
-        // Already running somewhere: it cannot run twice.
-        return;
     }
     element->actions.emplace_back(action);
     ++element->live;

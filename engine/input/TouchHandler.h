@@ -9,7 +9,8 @@ class Touch;
 // Receives touches from the dispatcher. Targeted handlers get the one-touch
 // calls (returning true from onTouchBegan claims the touch: its moves and
 // end then come to this handler); standard handlers get all touches of an
-// event at once. The defaults do nothing and claim nothing.
+// event at once. The defaults do nothing and claim nothing. A handler that
+// is destroyed unregisters itself.
 class TouchHandler {
   public:
     virtual ~TouchHandler();

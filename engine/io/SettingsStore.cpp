@@ -78,6 +78,10 @@ void SettingsStore::load() {
     std::string path = getFilePath();
     std::ifstream in(path, std::ios::binary);
     if (!in) {
+        if (::access(path.c_str(), F_OK) == 0) {
+            Log::debug("Sunnyward", "settings file %s is unreadable; starting empty",
+                       path.c_str());
+        }
         return;  // no settings yet
     }
     std::stringstream text;

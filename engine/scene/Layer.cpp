@@ -89,12 +89,6 @@ void Layer::onTouchesMoved(const std::vector<Touch*>&) {}
 void Layer::onTouchesEnded(const std::vector<Touch*>&) {}
 void Layer::onTouchesCancelled(const std::vector<Touch*>&) {}
 
-Layer::~Layer() {
-    if (registered_) {
-        dispatcher().removeHandler(this);
-    }
-}
-
 void Layer::onEnter() {
     if (touchEnabled_) {
         registerWithTouchDispatcher();

@@ -46,9 +46,6 @@ class Layer : public Node, public TouchHandler {
     void onEnter() override;
     void onExit() override;
 
-  protected:
-    ~Layer() override;
-
   private:
     void reregister();
 

@@ -45,10 +45,6 @@ bool Menu::init(const std::vector<MenuItem*>& items) {
     return true;
 }
 
-void Menu::addChild(Node* child) {
-    Node::addChild(child, child != nullptr ? child->getZOrder() : 0);
-}
-
 void Menu::registerWithTouchDispatcher() {
     Director::instance().getTouchDispatcher().addTargetedHandler(this, getTouchPriority(),
                                                                  isSwallowsTouches());

@@ -26,7 +26,6 @@ class Menu : public Layer {
     bool init() override;
     bool init(const std::vector<MenuItem*>& items);
 
-    void addChild(Node* child) override;
     void alignItemsHorizontally();
     void alignItemsHorizontallyWithPadding(float padding);
     void alignItemsVertically();

@@ -332,6 +332,18 @@ TEST_F(ActionTest, TagsFindAndStopActions) {
     EXPECT_EQ(node_->numberOfRunningActions(), 0u);
 }
 
+TEST_F(ActionTest, AnActionRunsOnOneNodeAtATime) {
+    Sprite* other = Sprite::create();
+    scene_->addChild(other);
+    Action* move = MoveBy::create(0.5f, Point(30, 0));
+    node_->runAction(move);
+    other->runAction(move);  // refused (logged): it is running on node_
+    EXPECT_EQ(other->numberOfRunningActions(), 0u);
+    stepSeconds(0.5);
+    EXPECT_NEAR(node_->getPositionX(), 30, 1e-4);
+    EXPECT_EQ(other->getPositionX(), 0);
+}
+
 TEST_F(ActionTest, PausedDirectorFreezesActions) {
     node_->runAction(MoveBy::create(1, Point(60, 0)));
     stepFrames(10);

@@ -77,6 +77,19 @@ TEST_F(SchedulerTest, SchedulingAgainOnlyRenewsTheInterval) {
     EXPECT_EQ(runs, 3);
 }
 
+TEST_F(SchedulerTest, CallbackMayRenewItselfWithANewFunctionAndInterval) {
+    std::vector<int> fired;
+    std::function<void(float)> second = [&](float) { fired.push_back(-frameNow()); };
+    node_->schedule(
+        [&](float) {
+            fired.push_back(frameNow());
+            node_->schedule(second, "cb", 0.5f);  // replaces the running call-back
+        },
+        "cb", 0.25f);
+    stepFrames(60);
+    EXPECT_EQ(fired, (std::vector<int>{15, -45}));
+}
+
 TEST_F(SchedulerTest, OnceRunsOnceAfterItsDelay) {
     std::vector<int> fired;
     node_->scheduleOnce([&](float) { fired.push_back(frameNow()); }, "once", 5.5f);

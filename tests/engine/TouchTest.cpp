@@ -182,6 +182,19 @@ TEST_F(TouchTest, HandlerThatRemovesItselfMidTouchGetsNoMoreCalls) {
     EXPECT_EQ(log_, (Log_{"a:b0"}));
 }
 
+TEST_F(TouchTest, ADestroyedHandlerIsNeverCalledAgain) {
+    auto a = std::make_unique<Recorder>("a", log_, true);
+    Recorder b("b", log_, false);
+    dispatcher().addTargetedHandler(a.get(), 0, false);
+    dispatcher().addTargetedHandler(&b, 1, false);
+    b.onBegan = [&] { a.reset(); };  // a holds the touch and dies
+    touchDown(0, 10, 10);
+    touchUp(0, 10, 10);
+    tap(10, 10);
+    EXPECT_EQ(log_, (Log_{"a:b0", "b:b0", "b:b0"}));
+    EXPECT_TRUE(dispatcher().hasHandler(&b));
+}
+
 TEST_F(TouchTest, LocationsAreDesignPointsFromTopLeftPixels) {
     setFrameSize(720, 1280);  // scale 1.5; design 480 x 854
     struct Probe : TouchHandler {
