@@ -450,6 +450,362 @@ bool writeRow(Pictures& pics, const std::vector<int>& sets, const std::vector<in
     return ok;
 }
 
+// ---- zoom views --------------------------------------------------------
+
+struct Canvas {
+    cairo_surface_t* surface;
+    cairo_t* cr;
+    Canvas(int w, int h) {
+        surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, w, h);
+        cr = cairo_create(surface);
+        cairo_set_source_rgb(cr, 1, 1, 1);
+        cairo_paint(cr);
+    }
+    bool save(const std::string& file) {
+        cairo_destroy(cr);
+        const bool ok = cairo_surface_write_to_png(surface, file.c_str()) == CAIRO_STATUS_SUCCESS;
+        cairo_surface_destroy(surface);
+        return ok;
+    }
+};
+
+// Draws a picture centred at (x, y) in a y-up space whose origin is the
+// current cairo origin (call inside a flipped transform).
+void put(cairo_t* cr, Pictures& pics, const std::string& name, double x, double y, double rot = 0) {
+    Node n;
+    n.pic = pics.get(name);
+    n.w = W(n.pic);
+    n.h = H(n.pic);
+    n.x = x;
+    n.y = y;
+    n.rot = rot;
+    draw(cr, n);
+}
+
+// A 480 x h screen at (ox, oy) with a y-up transform; the caller draws.
+template <typename F>
+void zoomScreen(cairo_t* cr, double ox, double oy, double h, const std::string& text, F&& body) {
+    cairo_save(cr);
+    cairo_rectangle(cr, ox, oy, 480, h);
+    cairo_clip(cr);
+    cairo_set_source_rgb(cr, 0.85, 0.9, 0.95);
+    cairo_paint(cr);
+    cairo_translate(cr, ox, oy + h);
+    cairo_scale(cr, 1, -1);
+    body(cr);
+    cairo_restore(cr);
+    label(cr, text, ox + 8, oy + h + 26);
+}
+
+struct EyeZoom {
+    int x, dy, x2, dy2;
+};
+const EyeZoom kEyeZoom[8] = {{},
+                             {75, 15, 75, 0},
+                             {82, 21, 77, 6},
+                             {75, 12, 77, 3},
+                             {73, 19, 77, 6},
+                             {80, 20, 77, 6},
+                             {75, 18, 77, 6},
+                             {70, 15, 77, 5}};
+const char* kPupil[8] = {"",
+                         "chara1_eye1_2.png",
+                         "chara2_eye1_2.png",
+                         "chara3_eye1_2.png",
+                         "chara4_eye1_2.png",
+                         "chara6_eye1_2.png",
+                         "chara7_eye1_2.png",
+                         "chara5_eye1_2.png"};
+
+// Eye view of the patient of picture set `set`: white screen, pupils (and
+// marks) behind the zoomed face, as the zoom layer adds them.
+void eyeView(cairo_t* cr, Pictures& pics, int set, const std::string& face, bool red, bool sty,
+             double gaze) {
+    const int cls = kLayouts[set].cls;
+    const EyeZoom z = kEyeZoom[cls];
+    const double h = 800;
+    cairo_set_source_rgb(cr, 1, 1, 1);
+    cairo_paint(cr);
+    const std::string pupil = kPupil[cls];
+    const double e = H(pics.get(pupil));
+    const double lx = z.x, ly = h / 2 - e / 2 + z.dy;
+    const double rx = 480 - z.x2, ry = ly - z.dy2;
+    if (red) {
+        put(cr, pics, "dia_injury7_1.png", lx, ly);
+        put(cr, pics, "dia_injury7_1.png", rx, ry);
+    }
+    put(cr, pics, pupil, lx + 15 * std::cos(gaze), ly + 15 * std::sin(gaze));
+    put(cr, pics, pupil, rx + 15 * std::cos(gaze), ry + 15 * std::sin(gaze));
+    if (sty)
+        put(cr, pics, "dia_injury9_1.png", rx, h / 2 + (cls == 6 ? 15 : 25));
+    put(cr, pics, face, 240, h / 2);
+}
+
+void mouthView(cairo_t* cr, Pictures& pics, int set, bool xray, bool upper) {
+    const double h = 800;
+    const std::string n = "chara" + std::to_string(set) + "_";
+    Surface bg = pics.get(xray ? "chara1_mousetop_2.png" : n + "mousetop_1.png");
+    put(cr, pics, xray ? "chara1_mousetop_2.png" : n + "mousetop_1.png", 240, h - H(bg) / 2);
+    const std::string m = xray ? "dia1_zoom_mouse_2.png" : "dia1_zoom_mouse_1.png";
+    Surface ms = pics.get(m);
+    const double zw = W(ms), zh = H(ms);
+    const double cx = 240, cy = h - zh + zh / 2 - 51.5;
+    put(cr, pics, m, cx, cy);
+    const double ox = cx - zw / 2, oy = cy - zh / 2;
+    const double pts[2][3][2] = {
+        {{120, zh / 2 - 50}, {zw / 2 - 20, zh / 2 - 180}, {zw / 2 + 150, zh / 2 - 100}},
+        {{120, zh / 2 + 100}, {zw / 2 - 20, zh / 2 + 230}, {zw / 2 + 150, zh / 2 + 150}}};
+    for (auto& pt : pts[upper ? 1 : 0])
+        put(cr, pics, "dia_Germs4_1.png", ox + pt[0], oy + pt[1]);
+}
+
+struct Injury {
+    const char* pic;
+    std::function<void(double W, double H, double iw, double ih, double& x, double& y)> at;
+};
+
+// The arm picture (full height, not cropped by a screen) with every injury of
+// one arm list on it, and the five splinter places.
+void armSheet(cairo_t* cr, Pictures& pics, const std::string& arm, bool right, bool xray) {
+    Surface a = pics.get(arm);
+    const double Wa = W(a), Ha = H(a);
+    put(cr, pics, arm, Wa / 2, Ha / 2);
+    std::vector<Injury> list;
+    if (right) {
+        list = {{"dia_injury1_1.png",
+                 [](double W, double H, double iw, double, double& x, double& y) {
+                     x = W / 2 - iw / 2 + 22;
+                     y = H / 3;
+                 }},
+                {"dia_injury1_1.png",
+                 [](double W, double H, double iw, double ih, double& x, double& y) {
+                     x = W / 2 - iw - 3;
+                     y = H - ih / 2 - 35;
+                 }},
+                {"dia_injury2_2.png",
+                 [](double W, double H, double iw, double ih, double& x, double& y) {
+                     x = W / 2 - iw / 4 + 17;
+                     y = H / 3 + ih / 4 - 16;
+                 }},
+                {"dia_injury3_3.png",
+                 [](double W, double H, double, double, double& x, double& y) {
+                     x = W / 2;
+                     y = H / 4 - 32;
+                 }},
+                {"dia_injury3_1.png",
+                 [](double W, double H, double iw, double ih, double& x, double& y) {
+                     x = W / 2 - iw / 3 - 2;
+                     y = H / 2 + ih + 85;
+                 }},
+                {"dia_injury5_1.png",
+                 [](double W, double H, double iw, double, double& x, double& y) {
+                     x = W / 2 - iw / 2 + 22;
+                     y = H / 2 + 14;
+                 }},
+                {"dia_injury5_1.png",
+                 [](double W, double H, double iw, double, double& x, double& y) {
+                     x = W / 2 - iw / 2;
+                     y = H - 186;
+                 }},
+                {"dia_zoom_rightarm_4.png",
+                 [](double W, double H, double iw, double ih, double& x, double& y) {
+                     x = W / 2 - iw / 4 + 7;
+                     y = H / 3 + 2 * ih / 3 - 41;
+                 }}};
+    } else {
+        list = {{"dia_injury1_1.png",
+                 [](double W, double H, double iw, double, double& x, double& y) {
+                     x = W / 2 + iw / 2 - 14;
+                     y = H / 3 - 45;
+                 }},
+                {"dia_injury1_1.png",
+                 [](double W, double H, double iw, double ih, double& x, double& y) {
+                     x = W / 2 + iw - 14;
+                     y = H - ih - 50;
+                 }},
+                {"dia_injury2_1.png",
+                 [](double W, double H, double iw, double ih, double& x, double& y) {
+                     x = W / 2 + iw / 4 - 20;
+                     y = H / 3 + ih / 3 - 30;
+                 }},
+                {"dia_injury3_4.png",
+                 [](double W, double H, double, double, double& x, double& y) {
+                     x = W / 2 - 5;
+                     y = H / 4 - 32;
+                 }},
+                {"dia_injury3_2.png",
+                 [](double W, double H, double iw, double ih, double& x, double& y) {
+                     x = W / 2 + iw / 3 + 6;
+                     y = H - ih - 50;
+                 }},
+                {"dia_injury5_1.png",
+                 [](double W, double H, double iw, double, double& x, double& y) {
+                     x = W / 2 + iw - 14;
+                     y = H / 2 - 50;
+                 }},
+                {"dia_injury5_1.png",
+                 [](double W, double H, double iw, double ih, double& x, double& y) {
+                     x = W / 2 + iw + 6;
+                     y = H - ih - 50;
+                 }},
+                {"dia_zoom_leftarm_4.png",
+                 [](double W, double H, double iw, double ih, double& x, double& y) {
+                     x = W / 2 + iw / 8 - 14;
+                     y = H / 3 + 2 * ih / 3 - 50;
+                 }}};
+    }
+    if (!xray) {
+        for (auto& inj : list) {
+            Surface s = pics.get(inj.pic);
+            double x = 0, y = 0;
+            inj.at(Wa, Ha, W(s), H(s), x, y);
+            put(cr, pics, inj.pic, x, y);
+        }
+    }
+    Surface o = pics.get("dia_injury4_2.png");
+    Surface sp = pics.get("dia_injury4_1.png");
+    const double ow = W(o), oh = H(o);
+    double O[5][2];
+    if (right && !xray) {
+        double t[5][2] = {{Wa / 5 + 10, Ha / 3 - 20},
+                          {2 * Wa / 5 - ow / 2 + 15, Ha / 4 - 30},
+                          {2 * Wa / 5 + ow / 3, Ha / 4 - 45},
+                          {2 * Wa / 5 + ow, Ha / 4 - oh / 4 - 20},
+                          {3 * Wa / 5 - 5, Ha / 4 - 5}};
+        std::copy(&t[0][0], &t[0][0] + 10, &O[0][0]);
+    } else if (right) {
+        double t[5][2] = {{Wa / 5, Ha / 3 - 10},
+                          {2 * Wa / 5 - ow / 2 + 5, Ha / 4 - 20},
+                          {2 * Wa / 5 + ow / 3 - 10, Ha / 4 - 35},
+                          {2 * Wa / 5 + ow - 5, Ha / 4 - oh / 4 - 5},
+                          {3 * Wa / 5 - 10, Ha / 4 + 10}};
+        std::copy(&t[0][0], &t[0][0] + 10, &O[0][0]);
+    } else if (!xray) {
+        double t[5][2] = {{2 * Wa / 5 - ow / 4 - 14, Ha / 4 - 5},
+                          {2 * Wa / 5 + 1, Ha / 4 - oh / 4 - 15},
+                          {3 * Wa / 5 - ow / 2 - 24, Ha / 4 - 45},
+                          {3 * Wa / 5 - 14, Ha / 4 - 35},
+                          {4 * Wa / 5 - ow / 2 - 9, Ha / 3 - 15}};
+        std::copy(&t[0][0], &t[0][0] + 10, &O[0][0]);
+    } else {
+        double t[5][2] = {{2 * Wa / 5 - ow / 4 - 4, Ha / 4 + 10},
+                          {2 * Wa / 5 + 11, Ha / 4 - oh / 4},
+                          {3 * Wa / 5 - ow / 2 - 14, Ha / 4 - 30},
+                          {3 * Wa / 5 - 4, Ha / 4 - 20},
+                          {4 * Wa / 5 - ow / 2 + 1, Ha / 3}};
+        std::copy(&t[0][0], &t[0][0] + 10, &O[0][0]);
+    }
+    for (auto& p : O) {
+        if (!xray)
+            put(cr, pics, "dia_injury4_2.png", p[0], p[1]);
+        put(cr, pics, "dia_injury4_1.png", p[0] - (xray ? 0 : W(sp) / 32),
+            p[1] + (xray ? 0 : H(sp) / 32));
+    }
+}
+
+// The body zoom as a whole picture, with every germ group, the heart, the
+// constipation marks and the first four flush sectors.
+void bodySheet(cairo_t* cr, Pictures& pics, bool xray, bool flush) {
+    const std::string front = xray ? "dia_zoom_int_2.png" : "dia_zoom_int_1.png";
+    const std::string inside = xray ? "dia_zoom_int_4.png" : "dia_zoom_int_3.png";
+    Surface f = pics.get(front);
+    const double Wb = W(f), Hb = H(f);
+    put(cr, pics, inside, Wb / 2, Hb / 2);
+    if (flush) {
+        const double sectors[4][3] = {
+            {80, 500, 15}, {105, 500, 35}, {200, 500, 95}, {155, 500, 165}};
+        for (auto& s : sectors) {
+            cairo_save(cr);
+            cairo_translate(cr, 230, 320);
+            cairo_rotate(cr, -s[2] * M_PI / 180.0);
+            cairo_rectangle(cr, 0, -s[1], s[0], s[1]);
+            cairo_set_source_rgb(cr, 0, 0.8, 1);
+            cairo_fill(cr);
+            cairo_restore(cr);
+        }
+    }
+    put(cr, pics, front, Wb / 2, Hb / 2);
+    Surface g = pics.get("dia_Germs1_1.png");
+    const double gw = W(g), gh = H(g);
+    for (double x : {Wb / 3, Wb / 2, 2 * Wb / 3})
+        put(cr, pics, "dia_Germs1_1.png", x, 5 * Hb / 8 + gh / 5 - gh);
+    put(cr, pics, "dia_Germs2_1.png", Wb / 3 - gw / 2, Hb / 4 + gh / 3);
+    put(cr, pics, "dia_Germs2_1.png", Wb / 2, Hb / 2 - gh);
+    put(cr, pics, "dia_Germs2_1.png", 2 * Wb / 3 + 2 * gw, Hb / 4 + gh / 3);
+    put(cr, pics, "dia_Germs3_1.png", Wb / 3 - gw / 2, 3 * Hb / 4 + 2 * gh);
+    put(cr, pics, "dia_Germs3_1.png", Wb / 2 - 2 * gw, 4 * Hb / 5 - gh);
+    put(cr, pics, "dia_Germs3_1.png", 2 * Wb / 3 + 1.5 * gw, 4 * Hb / 5 - gh);
+    Surface ht = pics.get("dia_zoom_heart_1.png");
+    put(cr, pics, "dia_zoom_heart_1.png", Wb / 2 + W(ht) / 2, 4 * Hb / 5 + 10);
+    Surface d = pics.get("dia_zoom_int_dis4_1.png");
+    const double dw = W(d), dh = H(d);
+    put(cr, pics, "dia_zoom_int_dis4_1.png", 5 * Wb / 6 - dw / 4, Hb / 6 + dh / 2);
+    put(cr, pics, "dia_zoom_int_dis4_1.png", 5 * Wb / 6 - dw / 2, Hb / 6 - dh / 2);
+    put(cr, pics, "dia_zoom_int_dis4_1.png", 5 * Wb / 6 - dw, Hb / 6 - 1.5 * dh);
+}
+
+bool writeZoom(Pictures& pics, int set, const std::string& file) {
+    const double cellW = 490, h = 800;
+    const int cols = 7;
+    Canvas c(static_cast<int>(cols * cellW / 2), static_cast<int>((h + 40) / 2));
+    cairo_scale(c.cr, 0.5, 0.5);
+    const std::string n = "chara" + std::to_string(set) + "_";
+    int col = 0;
+    auto cell = [&](const std::string& text, auto&& f) {
+        zoomScreen(c.cr, col++ * cellW, 0, h, "set " + std::to_string(set) + ": " + text, f);
+    };
+    cell("eyes",
+         [&](cairo_t* cr) { eyeView(cr, pics, set, n + "zoom_eye1_1.png", false, false, 0.8); });
+    cell("red eyes",
+         [&](cairo_t* cr) { eyeView(cr, pics, set, n + "zoom_eye1_1.png", true, false, 3.5); });
+    cell("stye",
+         [&](cairo_t* cr) { eyeView(cr, pics, set, n + "zoom_eye1_1.png", false, true, -1.6); });
+    cell("fever eyes",
+         [&](cairo_t* cr) { eyeView(cr, pics, set, n + "zoom_eye4_1.png", false, false, 0); });
+    cell("eyes X-ray",
+         [&](cairo_t* cr) { eyeView(cr, pics, set, n + "zoom_eye6_1.png", false, false, 0); });
+    cell("mouth, upper germs", [&](cairo_t* cr) { mouthView(cr, pics, set, false, true); });
+    cell("mouth X-ray, lower", [&](cairo_t* cr) { mouthView(cr, pics, set, true, false); });
+    return c.save(file);
+}
+
+bool writeArmsAndBody(Pictures& pics, int set, const std::string& file) {
+    const std::string n = "chara" + std::to_string(set) + "_";
+    Canvas c(6 * 245, 610);
+    cairo_scale(c.cr, 0.5, 0.5);
+    struct Panel {
+        std::string text;
+        std::function<void(cairo_t*)> f;
+        double h;
+    };
+    std::vector<Panel> panels = {
+        {"right arm list",
+         [&](cairo_t* cr) { armSheet(cr, pics, n + "zoom_rightarm_1.png", true, false); }, 1100},
+        {"left arm list",
+         [&](cairo_t* cr) { armSheet(cr, pics, n + "zoom_leftarm_1.png", false, false); }, 1100},
+        {"right, X-ray broken",
+         [&](cairo_t* cr) { armSheet(cr, pics, "chara1_zoom_rightarm_3.png", true, true); }, 1100},
+        {"left, X-ray broken",
+         [&](cairo_t* cr) { armSheet(cr, pics, "chara1_zoom_leftarm_3.png", false, true); }, 1100},
+        {"body, flushing", [&](cairo_t* cr) { bodySheet(cr, pics, false, true); }, 1200},
+        {"body X-ray", [&](cairo_t* cr) { bodySheet(cr, pics, true, false); }, 1200}};
+    double x = 0;
+    for (auto& p : panels) {
+        cairo_save(c.cr);
+        cairo_rectangle(c.cr, x, 0, 480, p.h);
+        cairo_clip(c.cr);
+        cairo_set_source_rgb(c.cr, 0.85, 0.9, 0.95);
+        cairo_paint(c.cr);
+        cairo_translate(c.cr, x, p.h);
+        cairo_scale(c.cr, 1, -1);
+        p.f(c.cr);
+        cairo_restore(c.cr);
+        label(c.cr, p.text, x + 8, 1200 + 26);
+        x += 490;
+    }
+    return c.save(file);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -468,6 +824,11 @@ int main(int argc, char** argv) {
         ok &=
             writeRow(pics, {set}, allStates, out + "/patient" + std::to_string(set) + ".png", 0.5);
     }
+    for (int set = 1; set <= 7; ++set) {
+        ok &= writeZoom(pics, set, out + "/zoom" + std::to_string(set) + ".png");
+    }
+    ok &= writeArmsAndBody(pics, 1, out + "/arms_body1.png");
+    ok &= writeArmsAndBody(pics, 7, out + "/arms_body7.png");
     ok &= writeRow(pics, {1, 2, 3, 4, 5, 6, 7}, {0}, out + "/all_healthy.png", 0.5);
     ok &= writeRow(pics, {1, 2, 3, 4, 5, 6, 7}, {7}, out + "/all_xray.png", 0.5);
     return ok ? 0 : 1;
