@@ -395,7 +395,9 @@ std::string Node::typeName() const {
     std::unique_ptr<char, void (*)(void*)> demangled(
         abi::__cxa_demangle(mangled, nullptr, nullptr, &status), std::free);
     std::string name = status == 0 && demangled ? demangled.get() : mangled;
-    size_t colon = name.rfind("::");
+    // Drop the namespaces of the class itself, not those of template arguments.
+    size_t args = name.find('<');
+    size_t colon = name.rfind("::", args == std::string::npos ? std::string::npos : args);
     return colon == std::string::npos ? name : name.substr(colon + 2);
 }
 
