@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "HeadlessFixture.h"
+#include "LogCapture.h"
 #include "TempDir.h"
 #include "engine/actions/CallFunc.h"
 #include "engine/actions/CallFuncN.h"
@@ -337,7 +338,9 @@ TEST_F(ActionTest, AnActionRunsOnOneNodeAtATime) {
     scene_->addChild(other);
     Action* move = MoveBy::create(0.5f, Point(30, 0));
     node_->runAction(move);
-    other->runAction(move);  // refused (logged): it is running on node_
+    LogCapture log;
+    other->runAction(move);  // refused: it is running on node_
+    EXPECT_EQ(log.count("already running"), 1u);
     EXPECT_EQ(other->numberOfRunningActions(), 0u);
     stepSeconds(0.5);
     EXPECT_NEAR(node_->getPositionX(), 30, 1e-4);
@@ -405,6 +408,7 @@ TEST_F(FrameAnimationTest, FramesSpreadEquallyAndOnlyThePictureChanges) {
 }
 
 TEST_F(FrameAnimationTest, WithDelayPerFrameAndMissingFrames) {
+    LogCapture log;
     node_->runAction(FrameAnimation::createWithDelay({"f2.png", "gone.png", "f3.png"}, 0.1f));
     EXPECT_EQ(framesUntilIdle(node_), 18);
     EXPECT_EQ(node_->pictureName(), "f3.png");

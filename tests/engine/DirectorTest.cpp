@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "HeadlessFixture.h"
+#include "LogCapture.h"
 #include "engine/actions/ActionManager.h"
 #include "engine/actions/MoveBy.h"
 #include "engine/actions/RepeatForever.h"
@@ -124,7 +125,9 @@ TEST_F(DirectorTest, ReplaceReleasesTheReplacedScene) {
 TEST_F(DirectorTest, PopWithOneSceneLeftDoesNothing) {
     auto* a = LoggedScene::create("A");
     director().runWithScene(a);
+    LogCapture log;
     director().popScene();
+    EXPECT_EQ(log.lines().size(), 1u);
     stepFrames(1);
     EXPECT_EQ(director().getRunningScene(), a);
 }
@@ -226,7 +229,9 @@ TEST_F(DirectorTest, RemoveFromStackReleasesAnUnreachableScene) {
     auto* b = LoggedScene::create("B");
     director().pushScene(b);
     stepFrames(1);
+    LogCapture log;
     director().removeFromStack(b);  // running: refused
+    EXPECT_EQ(log.lines().size(), 1u);
     EXPECT_EQ(director().getSceneStack().size(), 2u);
     g_events.clear();
     director().removeFromStack(a);

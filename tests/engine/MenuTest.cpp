@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "HeadlessFixture.h"
+#include "LogCapture.h"
 #include "TempDir.h"
 #include "engine/input/Touch.h"
 #include "engine/input/TouchDispatcher.h"
@@ -186,7 +187,9 @@ TEST_F(MenuTest, CallbackMayRemoveTheMenu) {
 }
 
 TEST_F(MenuTest, MissingNormalPictureGivesNoItem) {
+    LogCapture log;
     EXPECT_EQ(MenuItemImage::create("none.png", "btn_on.png", [](MenuItem*) {}), nullptr);
+    EXPECT_EQ(log.count("none.png"), 1u);
 }
 
 }  // namespace
