@@ -1,0 +1,279 @@
+// The room's set-up: everything it builds before the patient walks in.
+#include "clinic/ClinicRoomLayer.h"
+
+#include <algorithm>
+#include <string>
+
+#include "app/Common.h"
+#include "app/GameLog.h"
+#include "characters/Character1.h"
+#include "characters/Character2.h"
+#include "characters/Character3.h"
+#include "characters/Character4.h"
+#include "characters/Character5.h"
+#include "characters/Character6.h"
+#include "characters/Character7.h"
+#include "clinic/ClinicCodes.h"
+#include "clinic/DebugDraw.h"
+#include "clinic/RoomPictures.h"
+#include "data/DataManager.h"
+#include "engine/actions/CallFunc.h"
+#include "engine/actions/DelayTime.h"
+#include "engine/actions/MoveTo.h"
+#include "engine/actions/RotateTo.h"
+#include "engine/actions/Sequence.h"
+#include "engine/core/Create.h"
+#include "engine/platform/Log.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Sprite.h"
+#include "engine/ui/Menu.h"
+#include "engine/ui/MenuItemSprite.h"
+#include "overlays/PauseLayer.h"
+#include "sound/SoundManager.h"
+
+namespace {
+
+// Where the patient stands: a fixed distance below the top of the window,
+// but never so low that its feet leave the screen.
+constexpr float kStandingDrop = 293;
+constexpr float kFeetMargin = 5;
+
+// The patient sways from side to side while it walks in; the note opens
+// when the last sway is done.
+constexpr float kSwayDelay = 0.5f;
+constexpr float kSwayStep = 0.5f;
+constexpr float kSwayAngles[] = {10, -5, 10, -5, 10, -5, 10, 0, -5, 0};
+
+constexpr float kButtonMargin = 10;
+constexpr float kStethoscopeDrop = 140;
+
+struct LightPlace {
+    float x;
+    float dyFromMiddle;
+};
+constexpr LightPlace kLightPlaces[] = {
+    {448, -10}, {459, 161}, {330, 289}, {119, 284}, {34, 160}, {73, -11},
+};
+
+AbstractCharacter* createPatient(int character) {
+    switch (character) {
+        case Chara1:
+            return Character1::create();
+        case Chara2:
+            return Character2::create();
+        case Chara3:
+            return Character3::create();
+        case Chara4:
+            return Character4::create();
+        case Chara5:
+            return Character5::create();
+        case Chara6:
+            return Character6::create();
+        case Chara7:
+            return Character7::create();
+        default:
+            return nullptr;
+    }
+}
+
+}  // namespace
+
+ClinicRoomLayer* ClinicRoomLayer::create() {
+    return engine::create<ClinicRoomLayer>();
+}
+
+bool ClinicRoomLayer::init() {
+    if (!ColorLayer::init(engine::Color4B{255, 255, 255, 255})) {
+        return false;
+    }
+    winSize_ = engine::Director::instance().getWinSize();
+    initBackgrounds();
+    addLight();
+    initPauseButton();
+    initHintSprite();
+    initHintItemSprite();
+    addItemForScene(DataManager::shareDataManager()->getCharSelected());
+    moveCharacter();
+    initStethoscope();
+    initDrawEarPhoneLine();
+    initEarPhoneSprite();
+    tube_->setVisible(false);
+    chestPiece_->setVisible(false);
+    stethoscopeMenu_->setVisible(false);
+    return true;
+}
+
+void ClinicRoomLayer::initBackgrounds() {
+    const float w = winSize_.width;
+    const float h = winSize_.height;
+    roomBackground_ = RoomPictures::sprite("dia_bakimg_1.png");
+    const float backgroundWidth = roomBackground_->getContentSize().width;
+    backgroundHomePoint_ =
+        RoomPictures::fromTopLeft({w * 0.5f + backgroundWidth * 0.25f, h * 0.5f});
+    roomBackground_->setPosition(backgroundHomePoint_);
+    addChild(roomBackground_, kZBackground);
+
+    healBackground_ = RoomPictures::sprite("heal_bakimg_1.png");
+    healBackground_->setPosition(w * 0.5f, h * 0.5f);
+    healBackground_->setVisible(false);
+    addChild(healBackground_, kZBackground);
+
+    // The X-ray corner continues the room picture to the right; it moves
+    // with it when the room slides.
+    engine::Sprite* armCorner = RoomPictures::sprite("dia_bakimg_arm1_2.png");
+    armCorner->setPosition(w + backgroundWidth * 4 / 5, h * 0.5f);
+    roomBackground_->addChild(armCorner, kZBackground);
+    engine::Sprite* screenCorner = RoomPictures::sprite("dia_bakimg_arm2_2.png");
+    screenCorner->setPosition(w + backgroundWidth + armCorner->getContentSize().width * 0.5f,
+                              h * 0.5f);
+    roomBackground_->addChild(screenCorner, kZBackground);
+    xRayCorners_ = {armCorner, screenCorner};
+}
+
+void ClinicRoomLayer::addLight() {
+    const float h = getContentSize().height;
+    for (size_t i = 0; i < lights_.size(); ++i) {
+        engine::Sprite* light =
+            RoomPictures::sprite("heal_light_" + std::to_string(i + 1) + ".png");
+        light->setPosition(kLightPlaces[i].x, h / 2 + kLightPlaces[i].dyFromMiddle);
+        light->setVisible(false);
+        addChild(light, kZBackground);
+        lights_[i] = light;
+    }
+}
+
+void ClinicRoomLayer::initPauseButton() {
+    engine::MenuItemSprite* item = RoomPictures::greyButton(
+        "dia_menubtn_1.png", [this](engine::MenuItem*) { showPauseLayer(); });
+    const engine::Size size = item->getContentSize();
+    item->setPosition(size.width * 0.5f + kButtonMargin,
+                      winSize_.height - kButtonMargin - size.height * 0.5f);
+    pauseItem_ = item;
+    pauseMenu_ = engine::Menu::create({item});
+    pauseMenu_->setPosition(0, 0);
+    pauseMenu_->setTouchEnabled(false);
+    addChild(pauseMenu_, kZPauseMenu);
+}
+
+void ClinicRoomLayer::initHintSprite() {
+    hintBubble_ = RoomPictures::sprite("dia_hint_hukidashi1_1.png");
+    hintBubble_->setPosition(winSize_.width / 4, winSize_.height / 4.5f);
+    hintBubble_->setVisible(false);
+    addChild(hintBubble_, kZHintBubble);
+}
+
+void ClinicRoomLayer::initHintItemSprite() {
+    hintTool_ = RoomPictures::sprite("dia_hit1_1.png");
+    hintTool_->setPosition(winSize_.width / 4, winSize_.height / 4.5f);
+    hintTool_->setVisible(false);
+    addChild(hintTool_, kZHintTool);
+}
+
+void ClinicRoomLayer::addItemForScene(int character) {
+    addCharacter(character);
+    characterId_ = character;
+    addMenuBar();
+    createMenuButton();
+}
+
+void ClinicRoomLayer::addMenuBar() {
+    menuBar_ = RoomPictures::sprite("dia_menubar1_1.png");
+    const float barHeight = menuBar_->getContentSize().height;
+    toolBaseHeight_ = static_cast<int>(barHeight * 7 * 0.125f);
+    menuBar_->setPosition(RoomPictures::fromTopLeft(
+        {winSize_.width * 0.5f, winSize_.height - barHeight * 3 * 0.125f}));
+    addChild(menuBar_, kZMenuBar);
+}
+
+void ClinicRoomLayer::createMenuButton() {
+    float x = 0;
+    float y = 0;
+    for (int tag = kPageDotTagFirst; tag <= kPageDotTagLast; ++tag) {
+        const bool lit = tag == kPageDotTagFirst;
+        engine::Sprite* dot =
+            RoomPictures::sprite(lit ? "small_menu_button.png" : "small_menu_button_blur.png");
+        dot->setTag(tag);
+        if (!lit) {
+            dot->setColor(engine::Color3B{166, 166, 166});
+        }
+        dot->setAnchorPoint(engine::Point(0, 0));
+        if (lit) {
+            x = static_cast<float>(static_cast<int>(winSize_.width * 0.5f - 20));
+            y = static_cast<float>(static_cast<int>(2 * dot->getContentSize().height));
+        } else {
+            x = static_cast<float>(static_cast<int>(x + 15 + dot->getContentSize().width));
+        }
+        dot->setPosition(x, y);
+        dot->setVisible(false);
+        addChild(dot, kZPageDots);
+        pageDots_.emplace_back(dot);
+    }
+}
+
+float ClinicRoomLayer::patientStandingHeight() const {
+    const float height = patient_->getContentSize().height;
+    return std::min(winSize_.height - height * 0.5f - kStandingDrop, height * 0.5f - kFeetMargin);
+}
+
+void ClinicRoomLayer::addCharacter(int character) {
+    patient_ = createPatient(character);
+    if (patient_ == nullptr) {
+        engine::logDebug(kGameLogTag, "clinic room: no patient %d, the room stays empty",
+                         character);
+        return;
+    }
+    patientStartPoint_ = engine::Point(-winSize_.width * 0.5f, patientStandingHeight());
+    patient_->setPosition(patientStartPoint_);
+    patient_->setDelegate(this);
+    addChild(patient_, kZPatient);
+}
+
+void ClinicRoomLayer::moveCharacter() {
+    SoundManager* sound = SoundManager::shareSoundManager();
+    sound->getCharacterSound()->stop_characterX_1_effect();
+    sound->getMainScreenSound()->play_gaya_doctor();
+
+    std::vector<engine::FiniteTimeAction*> sway{engine::DelayTime::create(kSwayDelay)};
+    for (float angle : kSwayAngles) {
+        sway.push_back(engine::RotateTo::create(kSwayStep, angle));
+    }
+    sway.push_back(engine::CallFunc::create([this] { showPopupNote(); }));
+    if (patient_ == nullptr) {
+        // Nobody walks in, but the visit still goes on to the note.
+        runAction(engine::Sequence::create(
+            {engine::DelayTime::create(kSwayDelay + kSwayStep * std::size(kSwayAngles)),
+             engine::CallFunc::create([this] { showPopupNote(); })}));
+        return;
+    }
+    const engine::Point end(winSize_.width * 0.5f, patient_->getPositionY());
+    patient_->runAction(engine::MoveTo::create(kWalkInSeconds, end));
+    patient_->runAction(engine::Sequence::create(sway));
+}
+
+void ClinicRoomLayer::initStethoscope() {
+    // The menu sits on the stethoscope's centre, so that its position is
+    // where the chest piece and the tube start.
+    engine::MenuItemSprite* item = RoomPictures::greyButton(
+        "dia_examitem1_1.png", [this](engine::MenuItem*) { callEarPhone(); });
+    item->setTag(kStethoscopeButtonTag);
+    item->setPosition(0, 0);
+    item->setEnabled(true);
+    item->setOpacity(255);
+    stethoscopeMenu_ = engine::Menu::create({item});
+    stethoscopeMenu_->setPosition(item->getContentSize().width * 0.5f,
+                                  winSize_.height * 0.5f - kStethoscopeDrop);
+    addChild(stethoscopeMenu_, kZStethoscope);
+}
+
+void ClinicRoomLayer::initDrawEarPhoneLine() {
+    tube_ = DebugDraw::create();
+    tube_->getFadeSprite()->setPosition(stethoscopeMenu_->getPosition());
+    tube_->setStartLocation(stethoscopeMenu_->getPosition());
+    addChild(tube_, kZTube);
+}
+
+void ClinicRoomLayer::initEarPhoneSprite() {
+    chestPiece_ = RoomPictures::sprite("dia_Stethoscope_1.png");
+    chestPiece_->setPosition(stethoscopeMenu_->getPosition());
+    addChild(chestPiece_, kZTube);
+}

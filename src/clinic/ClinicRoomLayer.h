@@ -1,0 +1,183 @@
+#pragma once
+
+#include <array>
+
+#include "clinic/ClinicRoomDelegate.h"
+#include "engine/core/Array.h"
+#include "engine/core/Point.h"
+#include "engine/core/Size.h"
+#include "engine/scene/ColorLayer.h"
+
+class AbstractCharacter;
+class DebugDraw;
+class NoteHeathPopupLayer;
+class PauseLayer;
+
+namespace engine {
+class Action;
+class Menu;
+class MenuItem;
+class Sprite;
+}  // namespace engine
+
+// The examination room. It builds and owns everything on the clinic screen,
+// walks the patient in, opens the medical note, switches the room's controls
+// on once the note has been put away, lets the patient complain now and then,
+// and leads back to the waiting room. Every child talks to it through
+// ClinicRoomDelegate only.
+//
+// The tool pages, the tool menu, the button column, the zoom views, the
+// stethoscope's examination, the hints, the X-ray walk and the heal sequence
+// are not in the room yet: the delegate operations that belong to them do
+// nothing (see ClinicRoomLayerPending.cpp), and no control on screen leads to
+// them.
+class ClinicRoomLayer : public engine::ColorLayer, public ClinicRoomDelegate {
+  public:
+    // Drawing order of the room's children.
+    static constexpr int kZBackground = 0;
+    static constexpr int kZPatient = 1;
+    static constexpr int kZTube = 1;
+    static constexpr int kZMenuBar = 2;
+    static constexpr int kZStethoscope = 2;
+    static constexpr int kZPageDots = 4;
+    static constexpr int kZPauseMenu = 5;
+    static constexpr int kZPauseLayer = 7;
+    static constexpr int kZNote = 8;
+    static constexpr int kZHintBubble = 99;
+    static constexpr int kZHintTool = 100;
+
+    // Seconds of the walk-in, and of the sway that ends with the note.
+    static constexpr float kWalkInSeconds = 5.0f;
+    static constexpr float kRandomVoiceInterval = 15.0f;
+
+    static ClinicRoomLayer* create();
+    bool init() override;
+
+    // --- Set-up ------------------------------------------------------------
+    void addItemForScene(int character);
+    void addCharacter(int character);
+    void moveCharacter();
+    void createMenuButton();
+    void addLight();
+    void initHintSprite();
+    void initHintItemSprite();
+    void initStethoscope();
+    void initDrawEarPhoneLine();
+    void initEarPhoneSprite();
+
+    // --- The room's own operations --------------------------------------------
+    void showPopupNote();
+    void runRandonSound();
+    void showPauseLayer();
+    // The stethoscope's introduction and its button; they come with the
+    // stethoscope's examination and do nothing yet.
+    void animaStethoscope();
+    void callEarPhone();
+
+    // --- ClinicRoomDelegate ----------------------------------------------------
+    void activeButton(int pageIndex, int pagesMoved, bool forward) override;
+    void zoomPartCharacter(int zoomPart) override;
+    void setDisableTouchLayer(bool enable) override;
+    void scrollScreen(bool scroll) override;
+    void hideZoomLayer() override;
+    void showZoomLayer(bool show) override;
+    bool treatPartZoom(int zoomPart, engine::Sprite* tool, bool released) override;
+    void showHealLayer(bool show) override;
+    void backToWaittingRoom() override;
+    void moveEyeZoom(engine::Sprite* tool) override;
+    void showHintFullBody() override;
+    void showHintEyes() override;
+    void showHintMouth() override;
+    void showHintLeftHand() override;
+    void showHintRightHand() override;
+    void showHintStomatch() override;
+    void setIsShowNote(bool shown) override;
+    void showPartHint() override;
+    void stopShowPartHint() override;
+    void disableZoomBtn(bool disable) override;
+    void backEyeZoomToDefault() override;
+    void showXRayLayer(bool show) override;
+    void changeXRayLayer() override;
+    bool isEarPhoneApear() override { return earPhoneShown_; }
+    void setIsEarPhoneApear(bool apear) override { earPhoneShown_ = apear; }
+    bool isMovingEarPhone() override { return earPhoneMoving_; }
+    void setIsMovingEarPhone(bool moving) override { earPhoneMoving_ = moving; }
+    void setMovingEarPhone(engine::Point point) override;
+    bool checkEarPhoneContentPoint(engine::Point point) override;
+    void hideEarPhone() override;
+    bool getIsEarPhoneRuningBack() override { return earPhoneRunningBack_; }
+
+    // --- State, for the room's children and tests ---------------------------------
+    bool getIsShowNote() const { return noteShown_; }
+    bool getIsZoomOpen() const { return zoomOpen_; }
+    void setIsZoomOpen(bool open) { zoomOpen_ = open; }
+    bool getIsBusy() const { return busy_; }
+    void setIsBusy(bool busy) { busy_ = busy; }
+    bool getIsFirstEnable() const { return firstEnable_; }
+    int getCharacterId() const { return characterId_; }
+    int getToolBaseHeight() const { return toolBaseHeight_; }
+    engine::Point getPatientStartPoint() const { return patientStartPoint_; }
+    engine::Point getBackgroundHomePoint() const { return backgroundHomePoint_; }
+
+    NoteHeathPopupLayer* getMedicalNote() const { return medicalNote_; }
+    AbstractCharacter* getPatient() const { return patient_; }
+    engine::Sprite* getRoomBackground() const { return roomBackground_; }
+    engine::Sprite* getHealBackground() const { return healBackground_; }
+    engine::Sprite* getXRayCorner(int index) const { return xRayCorners_[index]; }
+    engine::Sprite* getLight(int number) const { return lights_[number - 1]; }
+    engine::Sprite* getMenuBar() const { return menuBar_; }
+    const engine::Array<engine::Sprite>& getPageDots() const { return pageDots_; }
+    engine::Menu* getPauseMenu() const { return pauseMenu_; }
+    engine::MenuItem* getPauseItem() const { return pauseItem_; }
+    engine::Menu* getStethoscopeMenu() const { return stethoscopeMenu_; }
+    engine::Sprite* getChestPiece() const { return chestPiece_; }
+    DebugDraw* getTube() const { return tube_; }
+    engine::Sprite* getHintBubble() const { return hintBubble_; }
+    engine::Sprite* getHintTool() const { return hintTool_; }
+    // The open pause menu, or nullptr.
+    PauseLayer* getPauseLayer() const;
+
+  private:
+    void initBackgrounds();
+    void initPauseButton();
+    void addMenuBar();
+    float patientStandingHeight() const;
+    void showPageDots();
+    void setPauseTouch(bool on);
+    void setStethoscopeTouch(bool on);
+
+    NoteHeathPopupLayer* medicalNote_ = nullptr;
+    engine::Array<engine::Sprite> pageDots_;
+    engine::Sprite* roomBackground_ = nullptr;
+    engine::Sprite* healBackground_ = nullptr;
+    std::array<engine::Sprite*, 2> xRayCorners_{};
+    AbstractCharacter* patient_ = nullptr;
+    engine::Sprite* menuBar_ = nullptr;
+    engine::Sprite* stethoscopeIconCopy_ = nullptr;
+    engine::Menu* stethoscopeMenu_ = nullptr;
+    engine::Sprite* chestPiece_ = nullptr;
+    DebugDraw* tube_ = nullptr;
+    bool earPhoneRunningBack_ = false;
+    engine::Point patientStartPoint_;
+    engine::Point backgroundHomePoint_;
+    engine::Sprite* hintBubble_ = nullptr;
+    engine::Sprite* hintTool_ = nullptr;
+    std::array<engine::Sprite*, 6> lights_{};
+    engine::Size winSize_;
+    engine::MenuItem* pauseItem_ = nullptr;
+    engine::Menu* pauseMenu_ = nullptr;
+    engine::Action* xRayWalkAction_ = nullptr;
+    bool zoomOpen_ = false;
+    int characterId_ = 0;
+    int toolBaseHeight_ = 0;
+    bool noteShown_ = true;
+    bool gameCleared_ = false;
+    bool lightsOn_ = false;
+    bool busy_ = false;
+    bool firstEnable_ = true;
+    bool xRayWalkAllowed_ = true;
+    bool earPhoneShown_ = false;
+    bool earPhoneMoving_ = false;
+    bool stethoscopeIntroPending_ = true;
+    bool menuIntroPending_ = true;
+};

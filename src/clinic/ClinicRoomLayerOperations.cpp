@@ -1,0 +1,136 @@
+// The room's operations during a visit: the note, the controls it switches,
+// the page dots, the patient's random complaints, the pause menu and the way
+// back to the waiting room.
+#include <string>
+
+#include "app/AbstractScene.h"
+#include "app/GameLog.h"
+#include "clinic/ClinicRoomLayer.h"
+#include "clinic/RoomPictures.h"
+#include "data/DataManager.h"
+#include "engine/actions/MoveTo.h"
+#include "engine/platform/Log.h"
+#include "engine/platform/Random.h"
+#include "engine/scene/Sprite.h"
+#include "engine/ui/Menu.h"
+#include "overlays/NoteHeathPopupLayer.h"
+#include "overlays/PauseLayer.h"
+#include "screens/CharacterSelectedScene.h"
+#include "sound/SoundManager.h"
+
+namespace {
+
+constexpr const char* kRandomVoiceKey = "runRandonSound";
+constexpr float kBackgroundStepPerPage = 10;
+constexpr float kBackgroundSlideSeconds = 0.5f;
+constexpr int kPauseLayerTag = 7001;
+
+}  // namespace
+
+void ClinicRoomLayer::showPopupNote() {
+    if (medicalNote_ != nullptr) {
+        return;  // the note lives until the visit ends
+    }
+    medicalNote_ = NoteHeathPopupLayer::create();
+    medicalNote_->setDelegate(this);
+    addChild(medicalNote_, kZNote);
+}
+
+void ClinicRoomLayer::setDisableTouchLayer(bool enable) {
+    if (firstEnable_) {
+        schedule([this](float) { runRandonSound(); }, kRandomVoiceKey, kRandomVoiceInterval);
+    }
+    if (enable) {
+        engine::logDebug(kGameLogTag, "enable menu");
+        showPageDots();
+        if (firstEnable_) {
+            firstEnable_ = false;
+        }
+    }
+    showPartHint();
+    if (menuIntroPending_) {
+        menuIntroPending_ = false;
+    }
+    if (stethoscopeIntroPending_) {
+        stethoscopeIntroPending_ = false;
+        animaStethoscope();
+    }
+}
+
+void ClinicRoomLayer::showPageDots() {
+    for (const auto& dot : pageDots_) {
+        dot->setVisible(true);
+    }
+}
+
+void ClinicRoomLayer::setIsShowNote(bool shown) {
+    noteShown_ = shown;
+    setPauseTouch(!shown);
+    setStethoscopeTouch(!shown);
+}
+
+void ClinicRoomLayer::disableZoomBtn(bool disable) {
+    setPauseTouch(!disable);
+}
+
+void ClinicRoomLayer::setPauseTouch(bool on) {
+    pauseMenu_->setTouchEnabled(on);
+}
+
+void ClinicRoomLayer::setStethoscopeTouch(bool on) {
+    stethoscopeMenu_->setTouchEnabled(on);
+}
+
+void ClinicRoomLayer::activeButton(int pageIndex, int pagesMoved, bool forward) {
+    if (busy_) {
+        return;
+    }
+    if (pagesMoved > 0) {
+        const float step = pagesMoved * kBackgroundStepPerPage;
+        const engine::Point at = roomBackground_->getPosition();
+        const engine::Point to(forward ? at.x - step : at.x + step, at.y);
+        roomBackground_->runAction(
+            engine::MoveTo::create(kBackgroundSlideSeconds, RoomPictures::fromTopLeft(to)));
+    }
+    for (const auto& dot : pageDots_) {
+        const bool lit = dot->getTag() == pageIndex;
+        dot->initWithFile(lit ? "small_menu_button.png" : "small_menu_button_blur.png");
+    }
+}
+
+void ClinicRoomLayer::runRandonSound() {
+    if (busy_ || zoomOpen_ || noteShown_) {
+        return;
+    }
+    CharacterSound* voice = SoundManager::shareSoundManager()->getCharacterSound();
+    const long r = engine::Random::lrand48() % 2;
+    if (r == 0) {
+        voice->play_characterX_4_effect(characterId_);
+    } else if (r == 1) {
+        voice->stopAllSound();
+        voice->play_characterX_3_effect(characterId_);
+    }
+}
+
+PauseLayer* ClinicRoomLayer::getPauseLayer() const {
+    return dynamic_cast<PauseLayer*>(getChildByTag(kPauseLayerTag));
+}
+
+void ClinicRoomLayer::showPauseLayer() {
+    if (getPauseLayer() != nullptr) {
+        return;  // a second finger on the button: the menu is open already
+    }
+    DataManager* store = DataManager::shareDataManager();
+    store->setGATrackView("一時停止画面");
+    store->setGATrackEvent("診察", "一時停止", "", -1);
+    SoundManager::shareSoundManager()->getClickButtonSound()->play_27_button_01_effect();
+    PauseLayer* pause = PauseLayer::initPause();
+    if (pause != nullptr) {
+        addChild(pause, kZPauseLayer, kPauseLayerTag);
+    }
+}
+
+void ClinicRoomLayer::backToWaittingRoom() {
+    DataManager::shareDataManager()->resetAll();
+    AbstractScene::pushSceneWithTransition(CharacterSelectedScene::scene(), TransitionFadeWhite);
+}

@@ -1,0 +1,55 @@
+// Operations of the room whose parts are not in the room yet: the zoom
+// views, the heal sequence, the X-ray walk, the hints and the stethoscope's
+// examination. They keep the room safe to call and do nothing; no control on
+// screen leads to them until their parts are built.
+#include "clinic/ClinicRoomLayer.h"
+
+void ClinicRoomLayer::zoomPartCharacter(int) {}
+
+void ClinicRoomLayer::scrollScreen(bool) {}
+
+void ClinicRoomLayer::hideZoomLayer() {}
+
+void ClinicRoomLayer::showZoomLayer(bool) {}
+
+bool ClinicRoomLayer::treatPartZoom(int, engine::Sprite*, bool) {
+    return false;
+}
+
+void ClinicRoomLayer::showHealLayer(bool) {}
+
+void ClinicRoomLayer::moveEyeZoom(engine::Sprite*) {}
+
+void ClinicRoomLayer::showHintFullBody() {}
+
+void ClinicRoomLayer::showHintEyes() {}
+
+void ClinicRoomLayer::showHintMouth() {}
+
+void ClinicRoomLayer::showHintLeftHand() {}
+
+void ClinicRoomLayer::showHintRightHand() {}
+
+void ClinicRoomLayer::showHintStomatch() {}
+
+void ClinicRoomLayer::showPartHint() {}
+
+void ClinicRoomLayer::stopShowPartHint() {}
+
+void ClinicRoomLayer::backEyeZoomToDefault() {}
+
+void ClinicRoomLayer::showXRayLayer(bool) {}
+
+void ClinicRoomLayer::changeXRayLayer() {}
+
+void ClinicRoomLayer::setMovingEarPhone(engine::Point) {}
+
+bool ClinicRoomLayer::checkEarPhoneContentPoint(engine::Point) {
+    return false;
+}
+
+void ClinicRoomLayer::hideEarPhone() {}
+
+void ClinicRoomLayer::animaStethoscope() {}
+
+void ClinicRoomLayer::callEarPhone() {}

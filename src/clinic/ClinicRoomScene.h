@@ -1,0 +1,19 @@
+#pragma once
+
+#include "app/AbstractScene.h"
+
+class ClinicRoomLayer;
+
+// The screen on which a visit takes place; its main layer is the
+// examination room.
+class ClinicRoomScene : public AbstractScene {
+  public:
+    static ClinicRoomScene* create();
+    static ClinicRoomScene* scene() { return create(); }
+
+    // Creates the room as the scene's main layer.
+    void createMainLayer() override;
+
+    // The room, or nullptr if it could not be built.
+    ClinicRoomLayer* getRoom() const;
+};

@@ -1,0 +1,128 @@
+#include "ClinicTestSupport.h"
+
+#include <cmath>
+
+#include "app/AbstractScene.h"
+#include "app/Common.h"
+#include "app/ResourceManager.h"
+#include "clinic/ClinicRoomLayer.h"
+#include "clinic/ClinicRoomScene.h"
+#include "data/ConditionDataManager.h"
+#include "data/DataManager.h"
+#include "engine/audio/AudioEngine.h"
+#include "engine/io/FileUtils.h"
+#include "engine/platform/Language.h"
+#include "engine/platform/Random.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/TextureCache.h"
+#include "engine/ui/MenuItem.h"
+#include "overlays/NoteHeathPopupLayer.h"
+
+namespace clinictest {
+
+void ClinicTest::SetUp() {
+    AbstractScene::clearSceneList();
+    HeadlessFixture::SetUp();
+    auto& files = engine::FileUtils::instance();
+    files.reset();
+    files.setResourceRoot(SUNNYWARD_RESOURCE_ROOT);
+    files.setSearchPaths(ResourceManager::searchPaths());
+    engine::Language::setOverride(engine::Language::Other);
+    Common::resetCachesForTests();
+    engine::TextureCache::instance().removeAll();
+    engine::Random::srand48(1);
+    engine::Random::seedSecure(1);
+    AnalyticsLog::instance().clear();
+    DataManager* store = DataManager::shareDataManager();
+    store->resetAll();
+    store->clearAllCharacter();
+}
+
+void ClinicTest::TearDown() {
+    AbstractScene::clearSceneList();
+    HeadlessFixture::TearDown();
+    DataManager* store = DataManager::shareDataManager();
+    store->resetAll();
+    store->setConditionDataManager(nullptr);
+    store->setMedicalNoteData(nullptr);
+    ConditionDataManager::setFixedPatternIndex(-1);
+    engine::Random::unseedSecure();
+    engine::Language::setOverride(std::nullopt);
+    Common::resetCachesForTests();
+}
+
+ClinicRoomLayer* ClinicTest::enterRoom(int character, int pattern) {
+    ConditionDataManager::setFixedPatternIndex(pattern);
+    DataManager* store = DataManager::shareDataManager();
+    store->initConditionManager();
+    store->setCharSelected(static_cast<Character>(character));
+    scene_ = ClinicRoomScene::scene();
+    AbstractScene::pushSceneWithTransition(scene_, TransitionNone);
+    room_ = scene_->getRoom();
+    clearAudio();
+    return room_;
+}
+
+NoteHeathPopupLayer* ClinicTest::waitForNote() {
+    stepFrames(kNoteFrame - static_cast<int>(engine::Director::instance().getFrameCount()));
+    note_ = room_->getMedicalNote();
+    return note_;
+}
+
+void ClinicTest::startExamination() {
+    if (note_ == nullptr) {
+        waitForNote();
+    }
+    while (note_->getBalloon() == nullptr) {
+        stepFrames(1);
+    }
+    stepFrames(framesOf(0.5));  // the balloon's pop
+    tapNode(note_->getBalloon());
+    stepFrames(framesOf(1.0));
+}
+
+void ClinicTest::tapTab() {
+    tapNode(note_->getSheetButton());
+    stepFrames(framesOf(0.8));
+}
+
+int ClinicTest::framesOf(double seconds) {
+    return static_cast<int>(std::lround(seconds * 60));
+}
+
+std::vector<std::string> ClinicTest::playedEffects() const {
+    std::vector<std::string> files;
+    for (const auto& event : engine::AudioEngine::instance().eventLog()) {
+        if (event.action == "playEffect") {
+            files.push_back(event.file);
+        }
+    }
+    return files;
+}
+
+int ClinicTest::timesPlayed(const std::string& file) const {
+    int count = 0;
+    for (const auto& played : playedEffects()) {
+        count += played == file ? 1 : 0;
+    }
+    return count;
+}
+
+void ClinicTest::clearAudio() {
+    engine::AudioEngine::instance().clearEventLog();
+}
+
+std::vector<std::string> ClinicTest::analytics() {
+    std::vector<std::string> lines;
+    for (const auto& entry : AnalyticsLog::instance().entries()) {
+        if (entry.kind == AnalyticsLog::Entry::Kind::View) {
+            lines.push_back("view " + entry.view);
+        } else {
+            lines.push_back("event " + entry.category + "/" + entry.action + "/" + entry.label +
+                            "/" + std::to_string(entry.value));
+        }
+    }
+    return lines;
+}
+
+}  // namespace clinictest
