@@ -179,12 +179,12 @@ void Director::enterScene(Scene* scene, bool finishEntering) {
     }
 }
 
-void Director::finishTransition() {
-    RefPtr<Transition> t(finishedTransition_);
-    finishedTransition_ = nullptr;
-    if (t.get() != running_.get()) {
-        return;
+void Director::finishTransition(Transition* transition) {
+    if (transition == nullptr || transition != running_.get()) {
+        return;  // no longer showing (replaced in the meantime)
     }
+    RefPtr<Transition> t(transition);
+    t->markFinished();
     RefPtr<Scene> in(t->inScene());
     RefPtr<Scene> out(t->outScene());
     auto stack = stack_;
@@ -205,10 +205,17 @@ void Director::finishTransition() {
 
 void Director::applySceneChange() {
     if (finishedTransition_ != nullptr) {
-        finishTransition();
+        Transition* done = finishedTransition_;
+        finishedTransition_ = nullptr;
+        finishTransition(done);
     }
     if (!sceneChangePending_) {
         return;
+    }
+    if (running_ && running_->isTransition()) {
+        // A new change while a transition runs: the transition ends at once,
+        // so no scene is left entered but unseen.
+        finishTransition(static_cast<Transition*>(running_.get()));
     }
     sceneChangePending_ = false;
     RefPtr<Scene> next(stack_.empty() ? nullptr : stack_.back().get());

@@ -106,7 +106,7 @@ class Director {
     void applyDesignResolution();
     void setStack(std::vector<RefPtr<Scene>> stack);
     void applySceneChange();
-    void finishTransition();
+    void finishTransition(Transition* transition);
     void enterScene(Scene* scene, bool finishEntering);
     void exitScene(Scene* scene);
 

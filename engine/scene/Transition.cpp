@@ -54,6 +54,13 @@ void Transition::tick(float dt) {
     }
 }
 
+void Transition::markFinished() {
+    if (!finished_) {
+        finished_ = true;
+        unschedule("transition.tick");
+    }
+}
+
 void Transition::finishHandOver() {
     if (out_) {
         if (out_->isRunning()) {

@@ -36,6 +36,8 @@ class Transition : public Scene {
     // finishing call, out its exit) and releases them.
     void finishHandOver();
     bool isFinished() const { return finished_; }
+    // Director only: the transition is over (its time ran out or it was cut short).
+    void markFinished();
 
   private:
     static constexpr double kTolerance = 1e-4;

@@ -167,6 +167,25 @@ TEST_F(DirectorTest, TransitionRunsItsDurationThenLeavesTheIncomingScene) {
     EXPECT_FALSE(a->isRunning());
 }
 
+TEST_F(DirectorTest, ANewSceneChangeCutsARunningTransitionShort) {
+    auto* a = LoggedScene::create("A");
+    director().runWithScene(a);
+    auto* b = LoggedScene::create("B");
+    director().pushScene(Transition::create(TransitionKind::FadeWhite, 1.0f, b));
+    stepFrames(10);
+    g_events.clear();
+    auto* c = LoggedScene::create("C");
+    director().pushScene(Transition::create(TransitionKind::FadeWhite, 1.0f, c));
+    stepFrames(1);
+    EXPECT_EQ(g_events, (Events{"A.exit", "B.finish", "B.exitStart", "C.enter"}));
+    stepSeconds(1);
+    EXPECT_EQ(director().getRunningScene(), c);
+    EXPECT_EQ(director().getSceneStack(), (std::vector<Scene*>{a, b, c}));
+    EXPECT_FALSE(a->isRunning());
+    EXPECT_FALSE(b->isRunning());
+    EXPECT_TRUE(c->isRunning());
+}
+
 TEST_F(DirectorTest, TransitionDrawsBothScenes) {
     Scene* a = Scene::create();
     Sprite* sa = Sprite::create();
