@@ -3,6 +3,7 @@
 #include "HeadlessFixture.h"
 #include "engine/actions/MoveBy.h"
 #include "engine/core/RefPtr.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/ColorLayer.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Layer.h"
@@ -232,6 +233,44 @@ TEST_F(NodeTest, EnterAndExitReachEveryDescendantOnce) {
     EXPECT_EQ(a->exits, 1);
     EXPECT_EQ(b->exits, 1);
     EXPECT_FALSE(b->isRunning());
+}
+
+TEST_F(NodeTest, ColorLayerFillsItsSizeWithItsColour) {
+    Scene* scene = startScene();
+    ColorLayer* layer = ColorLayer::create(Color4B(0, 0, 0, 128), 200, 100);
+    layer->setPosition(10, 20);
+    scene->addChild(layer);
+    ColorLayer* full = ColorLayer::create(Color4B(255, 255, 255, 255));
+    scene->addChild(full);
+    stepFrames(1);
+    ASSERT_EQ(renderer().calls().size(), 2u);
+    EXPECT_EQ(renderer().calls()[0].type, DrawCall::Type::ColorRect);
+    EXPECT_EQ(renderer().calls()[0].worldRect, Rect(10, 20, 200, 100));
+    EXPECT_EQ(renderer().calls()[0].color, Color4B(0, 0, 0, 128));
+    EXPECT_EQ(renderer().calls()[1].worldRect, Rect(0, 0, 480, 800));
+}
+
+TEST_F(NodeTest, CustomDrawGetsTheNodeToWorldTransform) {
+    struct Lines : Node {
+        void draw(Renderer& r, const AffineTransform& t) override {
+            r.setLineWidth(3);
+            r.setDrawColor(Color4B(1, 2, 3, 4));
+            r.drawLine(Point(0, 0), Point(10, 0), t);
+            r.drawCircle(Point(0, 0), 5, 0, 16, false, t);
+        }
+    };
+    Scene* scene = startScene();
+    RefPtr<Lines> lines(new Lines());
+    lines->release();
+    lines->setPosition(100, 100);
+    lines->setScale(2);
+    scene->addChild(lines.get());
+    stepFrames(1);
+    ASSERT_EQ(renderer().calls().size(), 2u);
+    EXPECT_EQ(renderer().calls()[0].worldRect, Rect(100, 100, 20, 0));
+    EXPECT_EQ(renderer().calls()[0].lineWidth, 3);
+    EXPECT_EQ(renderer().calls()[0].color, Color4B(1, 2, 3, 4));
+    EXPECT_EQ(renderer().calls()[1].worldRect, Rect(90, 90, 20, 20));
 }
 
 TEST_F(NodeTest, GetChildByTagAndRemoveByTag) {
