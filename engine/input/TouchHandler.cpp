@@ -6,6 +6,8 @@
 namespace engine {
 
 // A handler that dies while registered must not be called again.
-TouchHandler::~TouchHandler() { Director::instance().getTouchDispatcher().removeHandler(this); }
+TouchHandler::~TouchHandler() {
+    Director::instance().getTouchDispatcher().removeHandler(this);
+}
 
 }  // namespace engine

@@ -79,8 +79,7 @@ void SettingsStore::load() {
     std::ifstream in(path, std::ios::binary);
     if (!in) {
         if (::access(path.c_str(), F_OK) == 0) {
-            Log::debug("Sunnyward", "settings file %s is unreadable; starting empty",
-                       path.c_str());
+            Log::debug("Sunnyward", "settings file %s is unreadable; starting empty", path.c_str());
         }
         return;  // no settings yet
     }
