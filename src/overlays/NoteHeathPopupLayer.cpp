@@ -30,7 +30,11 @@ constexpr const char* kFont = "Arial";
 constexpr float kQuestionFontSize = 14;
 constexpr float kPageTopMargin = 40;
 constexpr int kZFirstPage = 2;
+// Within the first page: the thermometer, the pencil marks, and the
+// questions on top so that a cross never makes them unreadable.
+constexpr int kZThermometer = 1;
 constexpr int kZMarks = 2;
+constexpr int kZQuestions = 3;
 constexpr int kZBalloon = 4;
 constexpr int kZNoteMenu = 6;
 
@@ -120,24 +124,35 @@ void NoteHeathPopupLayer::initQuestionLabels() {
         engine::Label* label =
             engine::Label::create(Common::getLocalString(key), kFont, kQuestionFontSize);
         const LabelPlace& place = kLabelPlaces[i];
-        label->setPosition(winSize_.width * place.xOfWidth + place.dx, pageY + place.dy);
         label->setColor(engine::Color3B{0, 0, 0});
-        addChild(label, kZFirstPage);
+        addToFirstPage(label, {winSize_.width * place.xOfWidth + place.dx, pageY + place.dy},
+                       kZQuestions);
         questionLabels_[i] = label;
     }
 }
 
 void NoteHeathPopupLayer::initThermometer() {
     thermometerTube_ = plainRectangle(engine::Color3B{166, 166, 166});
-    thermometerTube_->setPosition(3 * winSize_.width / 4 + 20, pages_[0]->getPositionY());
-    addChild(thermometerTube_, kZFirstPage);
+    const engine::Point tube(3 * winSize_.width / 4 + 20, pages_[0]->getPositionY());
+    addToFirstPage(thermometerTube_, tube, kZThermometer);
     thermometerColumn_ = plainRectangle(engine::Color3B{231, 30, 24});
     thermometerColumn_->setAnchorPoint(engine::Point(0, 0));
-    thermometerColumn_->setPosition(
-        thermometerTube_->getPositionX() - kTubeWidth / 2,
-        thermometerTube_->getPositionY() - thermometerColumn_->getContentSize().height / 2);
     thermometerColumn_->setScaleY(0);
-    addChild(thermometerColumn_, kZFirstPage);
+    addToFirstPage(
+        thermometerColumn_,
+        {tube.x - kTubeWidth / 2, tube.y - thermometerColumn_->getContentSize().height / 2},
+        kZThermometer);
+}
+
+void NoteHeathPopupLayer::addToFirstPage(engine::Node* node, engine::Point layerPoint, int z) {
+    // Laid out in the layer's space, carried by the page so that they go
+    // away with it when another page is shown or the sheet is put away.
+    engine::Sprite* first = pages_[0];
+    const engine::Size size = first->getContentSize();
+    const engine::Point corner(first->getPositionX() - size.width / 2,
+                               first->getPositionY() - size.height / 2);
+    node->setPosition(layerPoint - corner);
+    first->addChild(node, z);
 }
 
 void NoteHeathPopupLayer::initNoteMenu() {
@@ -194,9 +209,10 @@ void NoteHeathPopupLayer::setCheckListHeath(int index) {
     const float top = first->getPositionY() + first->getContentSize().height / 2;
     engine::Sprite* mark = RoomPictures::sprite("dia_badicon_1.png");
     const float markWidth = mark->getContentSize().width;
-    mark->setPosition(winSize_.width / 4 + (index % 2) * markWidth + 2,
-                      top - (markWidth + 30) * (index / 2) - 160);
-    addChild(mark, kZMarks);
+    addToFirstPage(mark,
+                   {winSize_.width / 4 + (index % 2) * markWidth + 2,
+                    top - (markWidth + 30) * (index / 2) - 160},
+                   kZMarks);
     marks_.emplace_back(mark);
     setRandomCheckedHeath(mark, answers_[index] == 1);
 }

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "engine/core/Array.h"
+#include "engine/core/Point.h"
 #include "engine/core/Size.h"
 #include "engine/scene/ColorLayer.h"
 
@@ -95,6 +96,7 @@ class NoteHeathPopupLayer : public engine::ColorLayer {
     void initFirstPage();
     void initQuestionLabels();
     void initThermometer();
+    void addToFirstPage(engine::Node* node, engine::Point layerPoint, int z);
     void initOtherPages();
     engine::Sprite* addPage(int number, const char* picture, int z);
     void addPageTitles(engine::Sprite* page, const char* caption, float captionOffset);

@@ -26,11 +26,9 @@ constexpr float kTitleFontSize = 28;
 constexpr float kCaptionFontSize = 22;
 constexpr float kHeartRateFontSize = 36;
 
-// Pages 2 and 3 cover page 1's labels, marks and thermometer; page 4 is
-// drawn above them too.
 constexpr int kZFindingsPage = 3;
 constexpr int kZXRayPage = 4;
-constexpr int kZStethoscopePage = 5;
+constexpr int kZStethoscopePage = 0;
 
 constexpr float kSlideSeconds = 0.5f;
 constexpr float kToggleDelay = 0.1f;

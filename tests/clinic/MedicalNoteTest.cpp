@@ -60,7 +60,8 @@ TEST_F(MedicalNoteTest, DropsDownAndMarksTheSixAnswersOnePencilStrokeEachThreeTe
         stepFrames(1);
         ASSERT_EQ(note_->getMarks().size(), i + 1) << "mark " << i;
         engine::Sprite* mark = note_->getMarks()[i].get();
-        EXPECT_EQ(mark->getPosition(), places[i]) << "mark " << i;
+        EXPECT_EQ(worldPosition(mark), places[i]) << "mark " << i;
+        EXPECT_EQ(mark->getParent(), note_->getPage(1));
         EXPECT_EQ(mark->pictureName(), good[i] ? "dia_goodicon_1.png" : "dia_badicon_1.png");
         EXPECT_EQ(playedEffects().back(),
                   good[i] ? "5_pencil_maru_free.ogg" : "5_pencil_batsu_free.ogg");
@@ -97,8 +98,8 @@ TEST_P(ThermometerTest, OvershootsThreeTimesAndSettlesAtExactlyTheTemperature) {
     const int t = DataManager::shareDataManager()->getConditionDataManager()->getTemperature();
     engine::Sprite* column = note_->getThermometerColumn();
     EXPECT_EQ(column->getScaleY(), 0);
-    EXPECT_EQ(column->getPosition(), Point(365, 270));
     stepNoteTo(4.5);
+    EXPECT_EQ(worldPosition(column), Point(365, 270));
     EXPECT_EQ(timesPlayed("6_taionkei.ogg"), 1);
     const auto& overshoot = note_->getOvershoots();
     EXPECT_GE(overshoot[0], t);
@@ -130,6 +131,10 @@ TEST_F(MedicalNoteTest, BalloonPutsTheSheetAwayAndHandsTheRoomItsControls) {
     EXPECT_TRUE(note_->getIsCheckShowNote());
     EXPECT_EQ(note_->getPosition(), Point(0, 565));
     EXPECT_FALSE(note_->getPage(1)->isVisible());
+    // Nothing of the sheet but the tab peeks in at the top.
+    for (const auto& mark : note_->getMarks()) {
+        EXPECT_FALSE(isShown(mark.get()));
+    }
     EXPECT_FALSE(room_->getIsShowNote());
     EXPECT_TRUE(room_->getPauseMenu()->isTouchEnabled());
     EXPECT_TRUE(room_->getStethoscopeMenu()->isTouchEnabled());
