@@ -4,6 +4,7 @@
 #include "app/ResourceManager.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/scene/Director.h"
+#include "screens/SplashScene.h"
 
 bool AppDelegate::applicationDidFinishLaunching() {
     auto& director = engine::Director::instance();
@@ -30,7 +31,6 @@ void AppDelegate::applicationWillEnterForeground() {
     audio.resumeAllEffects();
 }
 
-// Until the splash screen exists a run starts on an empty scene.
 AbstractScene* AppDelegate::createFirstScene() {
-    return AbstractScene::create();
+    return SplashScene::scene();
 }

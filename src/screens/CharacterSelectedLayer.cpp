@@ -1,0 +1,182 @@
+#include "screens/CharacterSelectedLayer.h"
+
+#include <string>
+#include <vector>
+
+#include "app/AbstractScene.h"
+#include "app/Common.h"
+#include "app/GameLog.h"
+#include "data/Character.h"
+#include "data/DataManager.h"
+#include "engine/actions/CallFunc.h"
+#include "engine/actions/DelayTime.h"
+#include "engine/actions/FadeIn.h"
+#include "engine/actions/Sequence.h"
+#include "engine/audio/AudioEngine.h"
+#include "engine/core/Create.h"
+#include "engine/platform/Log.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Sprite.h"
+#include "engine/ui/Menu.h"
+#include "engine/ui/MenuItemSprite.h"
+#include "screens/ClinicRoomEntrance.h"
+#include "screens/HelpScene.h"
+#include "screens/HomeScene.h"
+#include "screens/ScreenSprite.h"
+#include "sound/SoundManager.h"
+
+namespace {
+
+constexpr const char* kFadeKey = "setEffectVolumForBGM";
+// Seen from the left: the back row holds Chara4, Chara5, Chara6, Chara7.
+constexpr int kBackRow[] = {4, 6, 7, 5};
+constexpr int kFrontRow[] = {1, 2, 3};
+
+}  // namespace
+
+CharacterSelectedLayer* CharacterSelectedLayer::create() {
+    return engine::create<CharacterSelectedLayer>();
+}
+
+bool CharacterSelectedLayer::init() {
+    if (!engine::Layer::init()) {
+        return false;
+    }
+    setTouchEnabled(true);
+    isAllDone_ = DataManager::shareDataManager()->checkAllDone();
+    musicVolume_ = 1.0f;
+    chosenItem_ = nullptr;
+    const engine::Size win = engine::Director::instance().getWinSize();
+    addBackground();
+    backRow_ = addRow(kBackRow, 4, win.height / 1.9f, 2);
+    engine::Sprite* front = ScreenSprite::picture("cho_bakimg_2.png");
+    front->setPosition(win.width / 2, win.height / 5.5f + 10);
+    addChild(front, 4);
+    frontRow_ = addRow(kFrontRow, 3, win.height / 3.5f, 5);
+    addHelpButton();
+    checkClearCharacter();
+    return true;
+}
+
+void CharacterSelectedLayer::addBackground() {
+    const engine::Size win = engine::Director::instance().getWinSize();
+    engine::Sprite* background = ScreenSprite::picture("cho_bakimg_1.png");
+    background->setPosition(win.width / 2, win.height / 2);
+    addChild(background, 0);
+}
+
+engine::Menu* CharacterSelectedLayer::addRow(const int* positions, int count, float y, int z) {
+    const float width = engine::Director::instance().getWinSize().width;
+    std::vector<engine::MenuItem*> items;
+    for (int i = 0; i < count; ++i) {
+        const int position = positions[i];
+        engine::Sprite* portrait =
+            ScreenSprite::picture("cho_chara" + std::to_string(position) + "_1.png");
+        engine::MenuItemSprite* button = engine::MenuItemSprite::create(
+            portrait, nullptr, nullptr, [this](engine::MenuItem* item) { moveToDoctorRoom(item); });
+        button->setTag(position);
+        button->setPosition(width * static_cast<float>(2 * i + 1) / static_cast<float>(2 * count),
+                            y);
+        portraits_[position - 1] = portrait;
+        buttons_[position - 1] = button;
+        items.push_back(button);
+    }
+    engine::Menu* row = engine::Menu::createWithArray(items);
+    row->setPosition(0, 0);
+    addChild(row, z);
+    return row;
+}
+
+void CharacterSelectedLayer::addHelpButton() {
+    helpButton_ = engine::MenuItemSprite::create(
+        ScreenSprite::picture("home_help_1.png"), Common::setGrayFromSpriteImage("home_help_1.png"),
+        nullptr, [this](engine::MenuItem*) { menuHelpCallback(); });
+    helpButton_->setPosition(50, 50);
+    helpMenu_ = engine::Menu::create({helpButton_});
+    helpMenu_->setPosition(0, 0);
+    addChild(helpMenu_, 7);
+}
+
+engine::Sprite* CharacterSelectedLayer::getPortrait(int position) const {
+    return position >= 1 && position <= kPositions ? portraits_[position - 1] : nullptr;
+}
+
+engine::MenuItemSprite* CharacterSelectedLayer::getPortraitButton(int position) const {
+    return position >= 1 && position <= kPositions ? buttons_[position - 1] : nullptr;
+}
+
+void CharacterSelectedLayer::checkClearCharacter() {
+    DataManager* store = DataManager::shareDataManager();
+    for (int position = 1; position <= kPositions; ++position) {
+        const bool waiting = store->getCharClearFlag(position) == 0;
+        portraits_[position - 1]->setVisible(waiting);
+        buttons_[position - 1]->setVisible(waiting);
+    }
+    if (store->checkAllDone()) {
+        moveBackHomeAnimation();
+    }
+}
+
+// A second tap while the music fades picks the new patient and restarts
+// the fade from full volume; the schedule stays a single one.
+void CharacterSelectedLayer::moveToDoctorRoom(engine::MenuItem* item) {
+    musicVolume_ = 1.0f;
+    chosenItem_ = item;
+    SoundManager::shareSoundManager()->getCharacterSound()->play_characterX_1_effect(
+        item->getTag());
+    schedule([this](float) { setEffectVolumForBGM(); }, kFadeKey, kFadeInterval);
+}
+
+void CharacterSelectedLayer::setEffectVolumForBGM() {
+    if (musicVolume_ >= 0.1) {
+        engine::logDebug(kGameLogTag, "decrease sound");
+        musicVolume_ = static_cast<float>(static_cast<double>(musicVolume_) - 0.2);
+        engine::AudioEngine::instance().setBackgroundMusicVolume(musicVolume_);
+        return;
+    }
+    if (DataManager::shareDataManager()->checkAllDone()) {
+        return;
+    }
+    enterClinicRoom();
+}
+
+void CharacterSelectedLayer::enterClinicRoom() {
+    SoundManager::shareSoundManager()->getMainScreenSound()->stopAllSound();
+    unschedule(kFadeKey);
+    engine::AudioEngine::instance().setBackgroundMusicVolume(1.0f);
+    DataManager* store = DataManager::shareDataManager();
+    store->initConditionManager();
+    const int position = chosenItem_ != nullptr ? chosenItem_->getTag() : 0;
+    engine::Sprite* portrait = getPortrait(position);
+    if (portrait == nullptr || !portrait->isVisible()) {
+        return;
+    }
+    store->setCharSelected(static_cast<Character>(characterAtScreenPosition(position)));
+    AbstractScene::pushSceneWithTransition(ClinicRoomEntrance::scene(), TransitionFadeWhite);
+}
+
+void CharacterSelectedLayer::moveBackHomeAnimation() {
+    setTouchEnabled(false);
+    const engine::Size win = engine::Director::instance().getWinSize();
+    engine::Sprite* curtain = ScreenSprite::solid(win, engine::Color3B::black(), 0);
+    curtain->setPosition(win.width / 2, win.height / 2);
+    addChild(curtain, kCurtainZ);
+    curtain->runAction(engine::Sequence::create({
+        engine::DelayTime::create(kBackHomeDelay),
+        engine::FadeIn::create(kBackHomeFadeSeconds),
+        engine::CallFunc::create([this] { moveBackHome(); }),
+    }));
+}
+
+void CharacterSelectedLayer::moveBackHome() {
+    AbstractScene::pushSceneWithTransition(HomeScene::scene(), TransitionFadeWhite);
+    DataManager::shareDataManager()->clearAllCharacter();
+}
+
+void CharacterSelectedLayer::menuHelpCallback() {
+    DataManager* store = DataManager::shareDataManager();
+    store->setGATrackView("使い方");
+    store->setGATrackEvent("キャラクター選択", "ヘルプ", "", -1);
+    SoundManager::shareSoundManager()->getClickButtonSound()->play_27_button_01_effect();
+    AbstractScene::pushSceneWithTransition(HelpScene::scene(), TransitionNone);
+}

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "engine/scene/Layer.h"
+
+namespace engine {
+class Menu;
+class MenuItem;
+class MenuItemSprite;
+class Sprite;
+}  // namespace engine
+
+// The waiting room: the seven patients on two benches. Tapping one plays
+// its greeting, fades the music out over a second and sends it into the
+// examination room. Patients cured in this run have left. When all seven
+// are cured, the empty room fades to black and the game goes home with
+// every patient waiting again.
+class CharacterSelectedLayer : public engine::Layer {
+  public:
+    static constexpr int kPositions = 7;
+    static constexpr float kFadeInterval = 0.2f;
+    static constexpr float kBackHomeDelay = 0.5f;
+    static constexpr float kBackHomeFadeSeconds = 1.5f;
+    static constexpr int kCurtainZ = 99;
+
+    static CharacterSelectedLayer* create();
+    bool init() override;
+
+    virtual bool getIsAllDone() const { return isAllDone_; }
+    virtual void setIsAllDone(bool value) { isAllDone_ = value; }
+
+    // Shows the patients still waiting and hides the cured ones; starts the
+    // way home when nobody is left.
+    void checkClearCharacter();
+    void moveToDoctorRoom(engine::MenuItem* item);
+    // One step of the music fade after a tap; the last one opens the room.
+    void setEffectVolumForBGM();
+    void moveBackHomeAnimation();
+    void moveBackHome();
+    void menuHelpCallback();
+
+    // Position 1..7.
+    engine::Sprite* getPortrait(int position) const;
+    engine::MenuItemSprite* getPortraitButton(int position) const;
+    engine::MenuItemSprite* getHelpButton() const { return helpButton_; }
+    engine::MenuItem* getChosenItem() const { return chosenItem_; }
+    float getMusicVolume() const { return musicVolume_; }
+
+  private:
+    void addBackground();
+    engine::Menu* addRow(const int* positions, int count, float y, int z);
+    void addHelpButton();
+    void enterClinicRoom();
+
+    engine::Sprite* portraits_[kPositions] = {};
+    engine::MenuItemSprite* buttons_[kPositions] = {};
+    engine::Menu* frontRow_ = nullptr;
+    engine::Menu* backRow_ = nullptr;
+    engine::Menu* helpMenu_ = nullptr;
+    engine::MenuItemSprite* helpButton_ = nullptr;
+    engine::MenuItem* chosenItem_ = nullptr;
+    float musicVolume_ = 1.0f;
+    bool isAllDone_ = false;
+};
