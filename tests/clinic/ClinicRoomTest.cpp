@@ -4,12 +4,17 @@
 #include <vector>
 
 #include "ClinicTestSupport.h"
+#include "LogCapture.h"
 #include "app/AppDelegate.h"
 #include "characters/AbstractCharacter.h"
 #include "clinic/ClinicRoomLayer.h"
+#include "clinic/DebugDraw.h"
+#include "data/ConditionDataManager.h"
 #include "data/DataManager.h"
 #include "engine/audio/AudioEngine.h"
+#include "engine/io/FileUtils.h"
 #include "engine/scene/Sprite.h"
+#include "engine/scene/Transition.h"
 #include "engine/ui/Menu.h"
 #include "engine/ui/MenuItem.h"
 #include "overlays/NoteHeathPopupLayer.h"
@@ -203,6 +208,56 @@ TEST_F(ClinicRoomTest, BackgroundAndForegroundResumeTheVisitWhereItWas) {
     stepFrames(1);
     EXPECT_EQ(note_->getMarks().size(), marks + 1);
 }
+
+TEST_F(ClinicRoomTest, BackToTheWaitingRoomEndsTheVisitThroughAWhiteFade) {
+    enterRoom();
+    startExamination();
+    room_->backToWaittingRoom();
+    EXPECT_TRUE(DataManager::shareDataManager()->getConditionDataManager()->getAllList().empty());
+    stepFrames(1);
+    auto* fade = dynamic_cast<engine::Transition*>(runningScene());
+    ASSERT_NE(fade, nullptr);
+    EXPECT_EQ(fade->kind(), engine::TransitionKind::FadeWhite);
+    EXPECT_FLOAT_EQ(fade->duration(), 1.0f);
+    stepFrames(framesOf(1.0) + 1);
+    EXPECT_NE(findByType("CharacterSelectedLayer"), nullptr);
+}
+
+TEST_F(ClinicRoomTest, RoomWithoutAPatientStillOpensTheNote) {
+    LogCapture log;
+    enterRoom(0);
+    EXPECT_EQ(room_->getPatient(), nullptr);
+    EXPECT_EQ(log.count("no patient 0"), 1u);
+    EXPECT_NE(waitForNote(), nullptr);
+}
+
+TEST_F(ClinicRoomTest, MissingPicturesLeaveAWorkingRoom) {
+    engine::FileUtils::instance().setSearchPaths({"no-such-directory"});
+    enterRoom();
+    ASSERT_NE(waitForNote(), nullptr);
+    stepFrames(framesOf(9.0));
+    ASSERT_NE(note_->getBalloon(), nullptr);
+    note_->setOptionNoteHeathPopup();
+    stepFrames(framesOf(2.0));
+    EXPECT_TRUE(note_->getIsCheckShowNote());
+    EXPECT_FALSE(room_->getIsShowNote());
+}
+
+struct TubeCase {
+    float dy;
+    int segments;
+};
+
+class TubeSegmentsTest : public ::testing::TestWithParam<TubeCase> {};
+
+TEST_P(TubeSegmentsTest, SevenSegmentsAPointWithinLimits) {
+    EXPECT_EQ(DebugDraw::segmentsFor(GetParam().dy), GetParam().segments);
+}
+
+INSTANTIATE_TEST_SUITE_P(Heights, TubeSegmentsTest,
+                         ::testing::Values(TubeCase{100, 700}, TubeCase{10, 200},
+                                           TubeCase{500, 1200}, TubeCase{-40, 200},
+                                           TubeCase{150, 1050}));
 
 }  // namespace
 }  // namespace clinictest
