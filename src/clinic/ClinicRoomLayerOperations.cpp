@@ -32,25 +32,26 @@ void ClinicRoomLayer::showPopupNote() {
         return;  // the note lives until the visit ends
     }
     medicalNote_ = NoteHeathPopupLayer::create();
+    if (medicalNote_ == nullptr) {
+        engine::logDebug(kGameLogTag, "clinic room: the medical note could not be made");
+        return;
+    }
     medicalNote_->setDelegate(this);
     addChild(medicalNote_, kZNote);
 }
 
 void ClinicRoomLayer::setDisableTouchLayer(bool enable) {
     if (firstEnable_) {
+        // Scheduling the key again would only renew the interval.
         schedule([this](float) { runRandonSound(); }, kRandomVoiceKey, kRandomVoiceInterval);
     }
     if (enable) {
         engine::logDebug(kGameLogTag, "enable menu");
         showPageDots();
-        if (firstEnable_) {
-            firstEnable_ = false;
-        }
+        firstEnable_ = false;
     }
     showPartHint();
-    if (menuIntroPending_) {
-        menuIntroPending_ = false;
-    }
+    menuIntroPending_ = false;
     if (stethoscopeIntroPending_) {
         stethoscopeIntroPending_ = false;
         animaStethoscope();
