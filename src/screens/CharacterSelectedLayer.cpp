@@ -6,6 +6,7 @@
 #include "app/AbstractScene.h"
 #include "app/Common.h"
 #include "app/GameLog.h"
+#include "clinic/ClinicRoomScene.h"
 #include "data/Character.h"
 #include "data/DataManager.h"
 #include "engine/actions/CallFunc.h"
@@ -19,7 +20,6 @@
 #include "engine/scene/Sprite.h"
 #include "engine/ui/Menu.h"
 #include "engine/ui/MenuItemSprite.h"
-#include "screens/ClinicRoomEntrance.h"
 #include "screens/HelpScene.h"
 #include "screens/HomeScene.h"
 #include "screens/ScreenSprite.h"
@@ -152,7 +152,7 @@ void CharacterSelectedLayer::enterClinicRoom() {
         return;
     }
     store->setCharSelected(static_cast<Character>(characterAtScreenPosition(position)));
-    AbstractScene::pushSceneWithTransition(ClinicRoomEntrance::scene(), TransitionFadeWhite);
+    AbstractScene::pushSceneWithTransition(ClinicRoomScene::scene(), TransitionFadeWhite);
 }
 
 void CharacterSelectedLayer::moveBackHomeAnimation() {

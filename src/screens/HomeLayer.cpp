@@ -155,6 +155,8 @@ void HomeLayer::handleTouch(engine::Touch* touch) {
     if (introRunning_) {
         return;
     }
+    // Once the story has started the hidden play button no longer counts:
+    // a tap on it would arm the skip again and restart the white fade.
     const engine::Point where = touch->getLocation();
     if (helpSprite_->boundingBox().containsPoint(where)) {
         menuHelpCallback();
