@@ -6,6 +6,7 @@
 #include "ClinicTestSupport.h"
 #include "app/AbstractScene.h"
 #include "clinic/ClinicRoomLayer.h"
+#include "data/DataManager.h"
 #include "engine/input/TouchDispatcher.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Sprite.h"
@@ -90,6 +91,8 @@ TEST_F(TouchStormTest, TappingTheTabWildlyLeavesTheNoteAndTheRoomInStep) {
     EXPECT_EQ(room_->getPauseMenu()->isTouchEnabled(), away);
     EXPECT_EQ(note_->getPage(1)->isVisible(), !away);
     EXPECT_TRUE(note_->getNoteMenu()->isTouchEnabled());
+    // The tool menu may take touches only while the sheet is away.
+    EXPECT_EQ(DataManager::shareDataManager()->getIsAllowTouchScreen(), away);
 
     // And the tab still works both ways.
     tapTab();
@@ -98,6 +101,18 @@ TEST_F(TouchStormTest, TappingTheTabWildlyLeavesTheNoteAndTheRoomInStep) {
     tapTab();
     stepFrames(framesOf(1.0));
     EXPECT_EQ(note_->getIsCheckShowNote(), away);
+}
+
+TEST_F(TouchStormTest, BringingTheSheetBackRightAfterPuttingItAwayKeepsTheToolsLocked) {
+    enterRoom();
+    startExamination();
+    tapTab();                          // down
+    tapNode(note_->getSheetButton());  // away: the tools unlock a second later
+    stepFrames(framesOf(0.7));
+    tapNode(note_->getSheetButton());  // down again before that second is over
+    stepFrames(framesOf(2.0));
+    EXPECT_FALSE(note_->getIsCheckShowNote());
+    EXPECT_FALSE(DataManager::shareDataManager()->getIsAllowTouchScreen());
 }
 
 TEST_F(TouchStormTest, ManyFingersOnThePauseButtonOpenOneMenu) {
