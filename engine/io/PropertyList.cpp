@@ -67,7 +67,7 @@ struct Reader {
             out[key] = std::move(*v);
             child = valueNode;
         }
-        return PlistValue(std::move(out));
+        return std::optional<PlistValue>(std::in_place, std::move(out));
     }
 
     std::optional<PlistValue> array(const pugi::xml_node& node, int depth) {
@@ -82,7 +82,7 @@ struct Reader {
             }
             out.push_back(std::move(*v));
         }
-        return PlistValue(std::move(out));
+        return std::optional<PlistValue>(std::in_place, std::move(out));
     }
 };
 
