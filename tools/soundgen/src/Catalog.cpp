@@ -20,22 +20,22 @@ Catalog Catalog::everything() {
     return c;
 }
 
-void Catalog::add(SoundSpec spec) {
-    for (const SoundSpec& s : specs_) {
-        if (s.name == spec.name)
-            throw std::logic_error("two recipes for " + spec.name);
+void Catalog::add(SoundRecipe recipe) {
+    for (const SoundRecipe& s : recipes_) {
+        if (s.name == recipe.name)
+            throw std::logic_error("two recipes for " + recipe.name);
     }
-    specs_.push_back(std::move(spec));
+    recipes_.push_back(std::move(recipe));
 }
 
 void Catalog::keepOnly(const std::vector<std::string>& names) {
     for (const std::string& n : names) {
-        const bool known = std::any_of(specs_.begin(), specs_.end(),
-                                       [&](const SoundSpec& s) { return s.name == n; });
+        const bool known = std::any_of(recipes_.begin(), recipes_.end(),
+                                       [&](const SoundRecipe& s) { return s.name == n; });
         if (!known)
             throw std::invalid_argument("no recipe makes " + n);
     }
-    std::erase_if(specs_, [&](const SoundSpec& s) {
+    std::erase_if(recipes_, [&](const SoundRecipe& s) {
         return std::find(names.begin(), names.end(), s.name) == names.end();
     });
 }

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "SoundSpec.h"
+#include "SoundRecipe.h"
 #include "voice/SpeechBank.h"
 
 namespace soundgen {
@@ -14,15 +14,15 @@ class Catalog {
   public:
     static Catalog everything();
 
-    void add(SoundSpec spec);
-    const std::vector<SoundSpec>& specs() const { return specs_; }
+    void add(SoundRecipe recipe);
+    const std::vector<SoundRecipe>& recipes() const { return recipes_; }
     SpeechBank& speech() { return speech_; }
 
     // Keeps only the named files (for working on one recipe).
     void keepOnly(const std::vector<std::string>& names);
 
   private:
-    std::vector<SoundSpec> specs_;
+    std::vector<SoundRecipe> recipes_;
     SpeechBank speech_;
 };
 

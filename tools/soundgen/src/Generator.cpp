@@ -53,14 +53,14 @@ double maxLimitDb(SoundKind kind) {
     return 0.0;
 }
 
-void master(Buffer& b, const SoundSpec& spec) {
+void master(Buffer& b, const SoundRecipe& recipe) {
     Mastering::removeDc(b);
-    switch (spec.kind) {
+    switch (recipe.kind) {
         case SoundKind::Effect:
         case SoundKind::Voice: {
             Mastering::trimLeadingSilence(b);
-            if (spec.exactSeconds > 0.0) {
-                b.resizeSeconds(spec.exactSeconds);
+            if (recipe.exactSeconds > 0.0) {
+                b.resizeSeconds(recipe.exactSeconds);
                 Mastering::fadeOut(b, 0.05);
             } else {
                 Mastering::trimTrailingSilence(b);
@@ -76,7 +76,7 @@ void master(Buffer& b, const SoundSpec& spec) {
         case SoundKind::Loop:
             break;  // already cut to an exact, seamless length
     }
-    Mastering::normalise(b, targetLufs(spec.kind), kMasterCeilingDb, maxLimitDb(spec.kind));
+    Mastering::normalise(b, targetLufs(recipe.kind), kMasterCeilingDb, maxLimitDb(recipe.kind));
 }
 
 std::uint32_t serialFor(const std::string& name) {
@@ -102,20 +102,20 @@ std::vector<unsigned char> encodeUnderCeiling(Buffer& b, const std::string& name
 
 }  // namespace
 
-ReviewEntry Generator::build(const SoundSpec& spec, const SpeechBank& speech) const {
-    Buffer b = spec.make(speech);
+ReviewEntry Generator::build(const SoundRecipe& recipe, const SpeechBank& speech) const {
+    Buffer b = recipe.make(speech);
     if (b.frames() == 0)
-        throw std::runtime_error(spec.name + ": the recipe made no sound");
-    master(b, spec);
+        throw std::runtime_error(recipe.name + ": the recipe made no sound");
+    master(b, recipe);
     Buffer decoded;
-    const std::vector<unsigned char> bytes = encodeUnderCeiling(b, spec.name, decoded);
+    const std::vector<unsigned char> bytes = encodeUnderCeiling(b, recipe.name, decoded);
     if (decoded.frames() != b.frames()) {
-        throw std::runtime_error(spec.name + ": decoded length differs from the encoded one");
+        throw std::runtime_error(recipe.name + ": decoded length differs from the encoded one");
     }
-    writeFile(options_.outRoot + "/" + spec.dir + "/" + spec.name, bytes);
-    ReviewEntry e{spec.name, spec.dir, spec.kind, bytes.size(), {}};
+    writeFile(options_.outRoot + "/" + recipe.dir + "/" + recipe.name, bytes);
+    ReviewEntry e{recipe.name, recipe.dir, recipe.kind, bytes.size(), {}};
     e.figures =
-        Analysis::measure(decoded, spec.kind == SoundKind::Voice, spec.kind == SoundKind::Loop);
+        Analysis::measure(decoded, recipe.kind == SoundKind::Voice, recipe.kind == SoundKind::Loop);
     return e;
 }
 
@@ -145,22 +145,22 @@ int Generator::run() {
     Catalog catalog = Catalog::everything();
     if (!options_.only.empty())
         catalog.keepOnly(options_.only);
-    const std::vector<SoundSpec>& specs = catalog.specs();
+    const std::vector<SoundRecipe>& recipes = catalog.recipes();
 
     // Sounds without speech first (longest first), so the workers are busy
     // while this thread runs espeak-ng.
-    std::vector<std::size_t> order(specs.size());
+    std::vector<std::size_t> order(recipes.size());
     for (std::size_t i = 0; i < order.size(); ++i)
         order[i] = i;
     auto rank = [&](std::size_t i) {
-        const SoundSpec& s = specs[i];
+        const SoundRecipe& s = recipes[i];
         return (s.needsSpeech ? 10 : 0) +
                (s.kind == SoundKind::Loop || s.kind == SoundKind::Music ? 0 : 1);
     };
     std::stable_sort(order.begin(), order.end(),
                      [&](std::size_t a, std::size_t b) { return rank(a) < rank(b); });
 
-    std::vector<ReviewEntry> entries(specs.size());
+    std::vector<ReviewEntry> entries(recipes.size());
     std::vector<std::string> failures;
     std::mutex failuresLock;
     std::atomic<std::size_t> next{0};
@@ -170,14 +170,14 @@ int Generator::run() {
 
     auto work = [&] {
         for (std::size_t k = next++; k < order.size(); k = next++) {
-            const SoundSpec& spec = specs[order[k]];
+            const SoundRecipe& recipe = recipes[order[k]];
             try {
-                if (spec.needsSpeech)
+                if (recipe.needsSpeech)
                     speechReady.get();
-                entries[order[k]] = build(spec, speech);
+                entries[order[k]] = build(recipe, speech);
             } catch (const std::exception& e) {
                 std::lock_guard<std::mutex> lock(failuresLock);
-                failures.push_back(spec.name + ": " + e.what());
+                failures.push_back(recipe.name + ": " + e.what());
             }
         }
     };

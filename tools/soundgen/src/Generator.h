@@ -28,7 +28,7 @@ class Generator {
   private:
     GeneratorOptions options_;
 
-    ReviewEntry build(const SoundSpec& spec, const SpeechBank& speech) const;
+    ReviewEntry build(const SoundRecipe& recipe, const SpeechBank& speech) const;
     void writeFile(const std::string& path, const std::vector<unsigned char>& bytes) const;
     void writeReview(const std::vector<ReviewEntry>& entries, double seconds) const;
 };

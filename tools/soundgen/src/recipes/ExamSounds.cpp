@@ -36,7 +36,7 @@ Samples scribble(double seconds, std::uint64_t seed, Centre centreAt) {
     return s;
 }
 
-SoundSpec lasting(double seconds, SoundSpec s) {
+SoundRecipe lasting(double seconds, SoundRecipe s) {
     s.exactSeconds = seconds;
     return s;
 }

@@ -299,7 +299,7 @@ void addMusic(Catalog& c) {
     c.add(loop("hsp3.ogg", nightLoop));
     c.add(loop("hsproom.ogg", waitingRoomLoop));
     requestMurmur(c.speech());
-    SoundSpec clinic;
+    SoundRecipe clinic;
     clinic.name = "gaya_doctor.ogg";
     clinic.dir = "audio/bgm";
     clinic.kind = SoundKind::Loop;

@@ -8,9 +8,9 @@
 namespace soundgen::kit {
 
 namespace {
-SoundSpec spec(const std::string& name, const char* dir, SoundKind kind,
+SoundRecipe recipe(const std::string& name, const char* dir, SoundKind kind,
                std::function<Buffer()> make) {
-    SoundSpec s;
+    SoundRecipe s;
     s.name = name;
     s.dir = dir;
     s.kind = kind;
@@ -19,16 +19,16 @@ SoundSpec spec(const std::string& name, const char* dir, SoundKind kind,
 }
 }  // namespace
 
-SoundSpec effect(const std::string& name, std::function<Buffer()> make) {
-    return spec(name, "audio/se", SoundKind::Effect, std::move(make));
+SoundRecipe effect(const std::string& name, std::function<Buffer()> make) {
+    return recipe(name, "audio/se", SoundKind::Effect, std::move(make));
 }
 
-SoundSpec music(const std::string& name, std::function<Buffer()> make) {
-    return spec(name, "audio/bgm", SoundKind::Music, std::move(make));
+SoundRecipe music(const std::string& name, std::function<Buffer()> make) {
+    return recipe(name, "audio/bgm", SoundKind::Music, std::move(make));
 }
 
-SoundSpec loop(const std::string& name, std::function<Buffer()> make) {
-    return spec(name, "audio/bgm", SoundKind::Loop, std::move(make));
+SoundRecipe loop(const std::string& name, std::function<Buffer()> make) {
+    return recipe(name, "audio/bgm", SoundKind::Loop, std::move(make));
 }
 
 Samples filtered(Samples s, FilterType type, double freqHz, double q) {

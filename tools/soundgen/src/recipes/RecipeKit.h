@@ -3,7 +3,7 @@
 #include <functional>
 #include <string>
 
-#include "SoundSpec.h"
+#include "SoundRecipe.h"
 #include "dsp/Biquad.h"
 #include "dsp/Buffer.h"
 #include "dsp/Envelope.h"
@@ -15,9 +15,9 @@ namespace soundgen::kit {
 
 constexpr int kRate = 44100;  // effects and music; voices keep espeak's rate
 
-SoundSpec effect(const std::string& name, std::function<Buffer()> make);
-SoundSpec music(const std::string& name, std::function<Buffer()> make);
-SoundSpec loop(const std::string& name, std::function<Buffer()> make);
+SoundRecipe effect(const std::string& name, std::function<Buffer()> make);
+SoundRecipe music(const std::string& name, std::function<Buffer()> make);
+SoundRecipe loop(const std::string& name, std::function<Buffer()> make);
 
 // A tone or burst rendered at the effect rate.
 inline Samples render(const Tone& t) {

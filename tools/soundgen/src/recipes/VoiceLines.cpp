@@ -202,7 +202,7 @@ void addVoices(Catalog& c) {
     requestSpeech(c.speech());
     for (int p = 1; p <= 7; ++p) {
         for (int line = 1; line <= 7; ++line) {
-            SoundSpec s;
+            SoundRecipe s;
             s.name = fileName(p, line);
             s.dir = "audio";
             s.kind = SoundKind::Voice;

@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <string>
 
-#include "SoundSpec.h"
+#include "SoundRecipe.h"
 #include "report/Analysis.h"
 
 namespace soundgen {

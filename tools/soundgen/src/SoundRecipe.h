@@ -13,7 +13,7 @@ namespace soundgen {
 enum class SoundKind { Effect, Voice, Music, Loop };
 
 // One file of the game and the recipe that makes it.
-struct SoundSpec {
+struct SoundRecipe {
     std::string name;  // exactly as the game asks for it
     std::string dir;   // relative to the resource root: audio, audio/se, audio/bgm
     SoundKind kind = SoundKind::Effect;
