@@ -6,10 +6,12 @@
 //
 //   render_bench [--frames N]
 //
-// Prints milliseconds per frame and the ratios; needs no display.
+// Prints milliseconds per frame (the best of 10 alternating rounds) and the
+// ratios; needs no display.
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -40,6 +42,7 @@ using Clock = std::chrono::steady_clock;
 namespace {
 
 constexpr int kSprites = 300;
+constexpr int kRounds = 10;
 constexpr int kWidth = 480;
 constexpr int kHeight = 800;
 const int kSizes[] = {48, 64, 96, 128, 160, 200, 240};
@@ -198,6 +201,7 @@ class Tube : public Node {
 
 struct Result {
     double engine, bare, update, tube;
+    int changed;
 };
 
 Result measure(RendererChoice choice, int frames, const std::string& dir) {
@@ -220,13 +224,12 @@ Result measure(RendererChoice choice, int frames, const std::string& dir) {
 
     director.runWithScene(buildScene(specs, false));
     director.mainLoop(1.0f / 60, false);
-    r.engine = msPerFrame(frames, [&] {
+    auto engineFrame = [&] {
         director.drawScene();
         sync(sdl);
-    });
-
+    };
     std::vector<RawQuad> quads = rawQuads(specs, blend);
-    r.bare = msPerFrame(frames, [&] {
+    auto bareFrame = [&] {
         SDL_SetRenderDrawColor(sdl, 255, 255, 255, 255);
         SDL_RenderClear(sdl);
         for (const RawQuad& q : quads) {
@@ -239,20 +242,40 @@ Result measure(RendererChoice choice, int frames, const std::string& dir) {
         }
         SDL_RenderFlush(sdl);
         sync(sdl);
-    });
+    };
+    // Alternating rounds, keeping each side's best: the machine is shared and
+    // a busy moment should not land on one side only.
+    r.engine = r.bare = 1e9;
+    for (int round = 0; round < kRounds; ++round) {
+        r.engine = std::min(r.engine, msPerFrame(std::max(1, frames / kRounds), engineFrame));
+        r.bare = std::min(r.bare, msPerFrame(std::max(1, frames / kRounds), bareFrame));
+    }
 
-    director.replaceScene(buildScene(specs, true));
+    Scene* animated = buildScene(specs, true);
+    director.replaceScene(animated);
     director.mainLoop(1.0f / 60, false);
-    r.update = msPerFrame(frames * 20, [&] { director.mainLoop(1.0f / 60, false); });
+    r.update = 1e9;
+    for (int round = 0; round < kRounds; ++round) {
+        r.update = std::min(r.update,
+                            msPerFrame(frames * 2, [&] { director.mainLoop(1.0f / 60, false); }));
+    }
+    // The update is real: the actions have changed every sprite.
+    r.changed = 0;
+    for (size_t i = 0; i < specs.size(); ++i) {
+        const Node* n = animated->getChildren()[i];
+        bool same = n->getRotation() == specs[i].rotation && n->getPositionX() == specs[i].x &&
+                    n->getOpacity() == specs[i].opacity;
+        r.changed += same ? 0 : 1;
+    }
 
     Scene* tubeScene = Scene::create();
     tubeScene->addChild(Tube::create());
     director.replaceScene(tubeScene);
     director.mainLoop(1.0f / 60, false);
-    r.tube = msPerFrame(frames, [&] {
-        director.drawScene();
-        sync(sdl);
-    });
+    r.tube = 1e9;
+    for (int round = 0; round < kRounds; ++round) {
+        r.tube = std::min(r.tube, msPerFrame(std::max(1, frames / kRounds), engineFrame));
+    }
     session.close();
     return r;
 }
@@ -279,9 +302,9 @@ int main(int argc, char** argv) {
                 "(a)/(b)", "update ms", "of 16.7ms", "tube ms");
     for (RendererChoice choice : {RendererChoice::Software, RendererChoice::OpenGL}) {
         Result r = measure(choice, frames, dir);
-        std::printf("%-10s %12.3f %12.3f %8.3f %14.4f %9.2f%% %12.3f\n",
+        std::printf("%-10s %12.3f %12.3f %8.3f %14.4f %9.2f%% %12.3f   (%d sprites animated)\n",
                     choice == RendererChoice::Software ? "software" : "opengl", r.engine, r.bare,
-                    r.engine / r.bare, r.update, r.update / (1000.0 / 60) * 100, r.tube);
+                    r.engine / r.bare, r.update, r.update / (1000.0 / 60) * 100, r.tube, r.changed);
     }
     std::filesystem::remove_all(dir);
     return 0;

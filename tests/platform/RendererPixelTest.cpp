@@ -7,6 +7,8 @@
 
 #include "PlatformFixture.h"
 #include "TubeNode.h"
+#include "engine/core/Create.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/sdl/SdlRenderer.h"
 #include "engine/scene/ColorLayer.h"
 #include "engine/scene/Director.h"
@@ -285,6 +287,44 @@ TEST_P(RendererPixelTest, TubeIsAWhiteBandAroundAPinkCore) {
         Point away = p + n * 16;
         EXPECT_TRUE(near(engine_->atWorld(frame, away.x, away.y), Rgba{0, 0, 0, 255}, 6)) << t;
     }
+}
+
+// A node's own drawing: circles through an angle, with and without the line
+// to the centre, straight lines and a quadratic Bezier curve, in the node's
+// transform, with the line width in design points.
+class Shapes : public Node {
+  public:
+    static Shapes* create() { return engine::create<Shapes>(); }
+    void draw(Renderer& r, const AffineTransform& t) override {
+        r.setLineWidth(4);
+        r.setDrawColor(Color4B(0, 0, 255, 255));
+        r.drawCircle(Point(100, 600), 50, 2 * 3.14159265f, 48, false, t);
+        r.drawCircle(Point(300, 600), 50, 3.14159265f, 24, true, t);
+        r.setDrawColor(Color4B(255, 0, 0, 255));
+        r.drawLine(Point(50, 400), Point(400, 400), t);
+        r.drawQuadBezier(Point(50, 100), Point(240, 300), Point(430, 100), 64, t);
+    }
+};
+
+TEST_P(RendererPixelTest, PrimitivesDrawWhereTheirPointsSay) {
+    Shapes* shapes = Shapes::create();
+    scene_->addChild(shapes);
+    std::vector<Rgba> frame = engine_->frame();
+    const Rgba blue{0, 0, 255, 255};
+    auto at = [&](float x, float y) { return engine_->atWorld(frame, x, y); };
+    EXPECT_TRUE(near(at(150, 600), blue, 2));  // full circle: right, left, top, bottom
+    EXPECT_TRUE(near(at(50, 600), blue, 2));
+    EXPECT_TRUE(near(at(100, 650), blue, 2));
+    EXPECT_TRUE(near(at(100, 550), blue, 2));
+    EXPECT_TRUE(near(at(100, 600), kWhite, 2));
+    EXPECT_TRUE(near(at(300, 650), blue, 2));  // half circle, counter-clockwise from angle 0
+    EXPECT_TRUE(near(at(300, 550), kWhite, 2));
+    EXPECT_TRUE(near(at(275, 600), blue, 2));  // the line from the arc's end back to the centre
+    EXPECT_TRUE(near(at(225, 600), kWhite, 2));
+    EXPECT_TRUE(near(at(200, 400), kRed, 2));
+    EXPECT_TRUE(near(at(200, 403), kWhite, 2));  // 4 points wide
+    EXPECT_TRUE(near(at(240, 200), kRed, 2));    // the curve's middle: (a + 2c + b) / 4
+    EXPECT_TRUE(near(at(240, 300), kWhite, 2));  // the control point is off the curve
 }
 
 INSTANTIATE_TEST_SUITE_P(BothRenderers, RendererPixelTest,
