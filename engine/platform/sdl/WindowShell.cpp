@@ -38,14 +38,13 @@ bool WindowShell::pollEvents(SdlInputMapper& input) {
 
 bool WindowShell::handleWindowEvent(const SDL_WindowEvent& event, SdlInputMapper& input) {
     switch (event.event) {
+        // Shown/hidden are not used: window systems send them around start-up.
         case SDL_WINDOWEVENT_MINIMIZED:
-        case SDL_WINDOWEVENT_HIDDEN:
             minimised_ = true;
             input.cancelAll(Director::instance().getTouchDispatcher());
             app_.enterBackground();
             return true;
         case SDL_WINDOWEVENT_RESTORED:
-        case SDL_WINDOWEVENT_SHOWN:
             minimised_ = false;
             app_.enterForeground();
             return true;
