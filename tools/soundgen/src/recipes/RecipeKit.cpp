@@ -9,7 +9,7 @@ namespace soundgen::kit {
 
 namespace {
 SoundRecipe recipe(const std::string& name, const char* dir, SoundKind kind,
-               std::function<Buffer()> make) {
+                   std::function<Buffer()> make) {
     SoundRecipe s;
     s.name = name;
     s.dir = dir;
