@@ -19,13 +19,23 @@ class VoiceBankTest : public AudioFixture {
     }
 
     void playLine(int line, int who) {
-        using Play = void (CharacterSound::*)(int);
-        static const Play kPlays[] = {
-            &CharacterSound::play_characterX_1_effect, &CharacterSound::play_characterX_2_effect,
-            &CharacterSound::play_characterX_3_effect, &CharacterSound::play_characterX_4_effect,
-            &CharacterSound::play_characterX_5_effect, &CharacterSound::play_characterX_6_effect,
-            &CharacterSound::play_characterX_7_effect};
-        (voice_.get()->*kPlays[line - 1])(who);
+        CharacterSound& v = *voice_;
+        switch (line) {
+            case 1:
+                return v.play_characterX_1_effect(who);
+            case 2:
+                return v.play_characterX_2_effect(who);
+            case 3:
+                return v.play_characterX_3_effect(who);
+            case 4:
+                return v.play_characterX_4_effect(who);
+            case 5:
+                return v.play_characterX_5_effect(who);
+            case 6:
+                return v.play_characterX_6_effect(who);
+            case 7:
+                return v.play_characterX_7_effect(who);
+        }
     }
 
     engine::RefPtr<CharacterSound> voice_;
