@@ -1,6 +1,8 @@
 // Command-line options of the shells and the search for the resource root.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "PlatformFixture.h"
 #include "engine/platform/sdl/ResourceRoot.h"
 #include "engine/platform/sdl/ShellOptions.h"
@@ -84,6 +86,13 @@ TEST(ResourceRoot, WithoutOneTheTreeBesideTheExecutableComesFirst) {
     ASSERT_GE(places.size(), 3u);
     EXPECT_NE(places[0].find("/resources"), std::string::npos);
     EXPECT_EQ(places.back(), "/usr/share/sunnyward");
+}
+
+TEST(ResourceRoot, TheBuildsOwnTreeIsLookedAtBeforeTheInstalledFolders) {
+    std::vector<std::string> places = ResourceRoot::candidates();
+    ASSERT_GE(places.size(), 4u);
+    EXPECT_EQ(places[places.size() - 3],
+              std::filesystem::weakly_canonical(ENGINE_BUILD_RESOURCE_ROOT).string());
 }
 
 }  // namespace

@@ -24,6 +24,13 @@ bool isDirectory(const std::string& path) {
     return std::filesystem::is_directory(path, ec);
 }
 
+// A build that reuses another build's assets still lays out an (empty)
+// resources folder beside its executable; such a folder is no root.
+bool isNonEmptyDirectory(const std::string& path) {
+    std::error_code ec;
+    return isDirectory(path) && !std::filesystem::is_empty(path, ec) && !ec;
+}
+
 std::string normalised(const std::string& path) {
     std::error_code ec;
     auto canonical = std::filesystem::weakly_canonical(path, ec);
@@ -39,6 +46,9 @@ std::vector<std::string> ResourceRoot::candidates() {
         places.push_back(normalised(exe + "resources"));
         places.push_back(normalised(exe + "../share/sunnyward"));
     }
+#ifdef ENGINE_BUILD_RESOURCE_ROOT
+    places.push_back(normalised(ENGINE_BUILD_RESOURCE_ROOT));
+#endif
     places.push_back("/usr/local/share/sunnyward");
     places.push_back("/usr/share/sunnyward");
     return places;
@@ -54,7 +64,7 @@ std::optional<std::string> ResourceRoot::locate(const std::string& given, std::s
     }
     std::vector<std::string> places = candidates();
     for (const std::string& place : places) {
-        if (isDirectory(place)) {
+        if (isNonEmptyDirectory(place)) {
             return place;
         }
     }

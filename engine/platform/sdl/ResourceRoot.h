@@ -8,7 +8,8 @@ namespace engine {
 
 // Finds the packaged-assets root that the search paths are relative to:
 // the directory given on the command line, else the resource tree the build
-// lays out beside the executable, else the installed data folder.
+// lays out beside the executable, else the tree the build was configured
+// with, else the installed data folder. An empty folder is skipped.
 class ResourceRoot {
   public:
     // `given` is the --resources value ("" when absent). Returns nullopt and
