@@ -240,11 +240,14 @@ INSTANTIATE_TEST_SUITE_P(Values, FindingsTest,
 TEST_F(MedicalNoteTest, FindingIconsSitOnTheirSlotsInTheirOrder) {
     enterRoom();
     waitForNote();
-    // Page 460 x 570; whole body, mouth, right arm on the left, the rest on the right.
-    const std::vector<Point> slots = {{460 / 3.7f, 570 / 1.55f},      {460 / 3.7f, 570 / 1.95f + 5},
-                                      {460 / 3.7f, 570 / 2.6f + 5},   {460 / 1.38f, 570 / 1.55f},
-                                      {460 / 1.38f, 570 / 1.95f + 5}, {460 / 1.38f, 570 / 2.6f + 5},
-                                      {460 / 1.38f, 570 / 3.7f}};
+    // The slots follow the page's size; whole body, mouth, right arm on the
+    // left, the rest on the right.
+    const engine::Size page = note_->getPage(2)->getContentSize();
+    const float w = page.width, h = page.height;
+    const std::vector<Point> slots = {{w / 3.7f, h / 1.55f},      {w / 3.7f, h / 1.95f + 5},
+                                      {w / 3.7f, h / 2.6f + 5},   {w / 1.38f, h / 1.55f},
+                                      {w / 1.38f, h / 1.95f + 5}, {w / 1.38f, h / 2.6f + 5},
+                                      {w / 1.38f, h / 3.7f}};
     MedicalNoteData* data = DataManager::shareDataManager()->getMedicalNoteData();
     data->setNose(0);
     data->setMouth(2);
