@@ -46,3 +46,16 @@ nlohmann::json AnalyticsLog::toJson() const {
     }
     return calls;
 }
+
+std::vector<std::string> AnalyticsLog::lines() const {
+    std::vector<std::string> lines;
+    for (const Entry& entry : entries_) {
+        if (entry.kind == Entry::Kind::View) {
+            lines.push_back("view " + entry.view);
+        } else {
+            lines.push_back("event " + entry.category + "/" + entry.action + "/" + entry.label +
+                            "/" + std::to_string(entry.value));
+        }
+    }
+    return lines;
+}

@@ -4,6 +4,7 @@
 #include <deque>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <vector>
 
 // What the game sent to analytics in this process, for the state dump and
 // tests. Kept in memory only; nothing leaves the machine. Holds the most
@@ -29,6 +30,9 @@ class AnalyticsLog {
     // The state dump's "analytics" section: oldest first, a view as
     // {"view"}, an event as {"category", "action", "label", "value"}.
     nlohmann::json toJson() const;
+    // One short line per call, oldest first: "view <name>" or
+    // "event <category>/<action>/<label>/<value>".
+    std::vector<std::string> lines() const;
 
   private:
     void append(Entry entry);

@@ -113,16 +113,7 @@ void ClinicTest::clearAudio() {
 }
 
 std::vector<std::string> ClinicTest::analytics() {
-    std::vector<std::string> lines;
-    for (const auto& entry : AnalyticsLog::instance().entries()) {
-        if (entry.kind == AnalyticsLog::Entry::Kind::View) {
-            lines.push_back("view " + entry.view);
-        } else {
-            lines.push_back("event " + entry.category + "/" + entry.action + "/" + entry.label +
-                            "/" + std::to_string(entry.value));
-        }
-    }
-    return lines;
+    return AnalyticsLog::instance().lines();
 }
 
 }  // namespace clinictest

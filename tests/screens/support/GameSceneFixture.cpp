@@ -85,16 +85,7 @@ double GameSceneFixture::stepUntilScene(const std::string& name, double limit) {
 }
 
 std::vector<std::string> GameSceneFixture::analytics() {
-    std::vector<std::string> lines;
-    for (const auto& entry : AnalyticsLog::instance().entries()) {
-        if (entry.kind == AnalyticsLog::Entry::Kind::View) {
-            lines.push_back("view " + entry.view);
-        } else {
-            lines.push_back("event " + entry.category + "/" + entry.action + "/" + entry.label +
-                            "/" + std::to_string(entry.value));
-        }
-    }
-    return lines;
+    return AnalyticsLog::instance().lines();
 }
 
 std::vector<std::string> GameSceneFixture::audioFiles(const std::string& action) {
