@@ -6,13 +6,8 @@
 
 #include "app/Common.h"
 #include "app/GameLog.h"
-#include "characters/Character1.h"
-#include "characters/Character2.h"
-#include "characters/Character3.h"
-#include "characters/Character4.h"
-#include "characters/Character5.h"
-#include "characters/Character6.h"
-#include "characters/Character7.h"
+#include "characters/AbstractCharacter.h"
+#include "characters/CharacterFactory.h"
 #include "clinic/ClinicCodes.h"
 #include "clinic/DebugDraw.h"
 #include "clinic/RoomPictures.h"
@@ -54,27 +49,6 @@ struct LightPlace {
 constexpr LightPlace kLightPlaces[] = {
     {448, -10}, {459, 161}, {330, 289}, {119, 284}, {34, 160}, {73, -11},
 };
-
-AbstractCharacter* createPatient(int character) {
-    switch (character) {
-        case Chara1:
-            return Character1::create();
-        case Chara2:
-            return Character2::create();
-        case Chara3:
-            return Character3::create();
-        case Chara4:
-            return Character4::create();
-        case Chara5:
-            return Character5::create();
-        case Chara6:
-            return Character6::create();
-        case Chara7:
-            return Character7::create();
-        default:
-            return nullptr;
-    }
-}
 
 }  // namespace
 
@@ -216,7 +190,7 @@ float ClinicRoomLayer::patientStandingHeight() const {
 }
 
 void ClinicRoomLayer::addCharacter(int character) {
-    patient_ = createPatient(character);
+    patient_ = CharacterFactory::create(character);
     if (patient_ == nullptr) {
         engine::logDebug(kGameLogTag, "clinic room: no patient %d, the room stays empty",
                          character);

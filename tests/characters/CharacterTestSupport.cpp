@@ -3,13 +3,7 @@
 #include <cmath>
 
 #include "app/ResourceManager.h"
-#include "characters/Character1.h"
-#include "characters/Character2.h"
-#include "characters/Character3.h"
-#include "characters/Character4.h"
-#include "characters/Character5.h"
-#include "characters/Character6.h"
-#include "characters/Character7.h"
+#include "characters/CharacterFactory.h"
 #include "data/ConditionDataManager.h"
 #include "data/DataManager.h"
 #include "data/MedicalNoteData.h"
@@ -21,27 +15,6 @@
 #include "engine/scene/TextureCache.h"
 
 namespace chartest {
-
-AbstractCharacter* createCharacter(int character) {
-    switch (character) {
-        case 1:
-            return Character1::create();
-        case 2:
-            return Character2::create();
-        case 3:
-            return Character3::create();
-        case 4:
-            return Character4::create();
-        case 5:
-            return Character5::create();
-        case 6:
-            return Character6::create();
-        case 7:
-            return Character7::create();
-        default:
-            return nullptr;
-    }
-}
 
 void CharacterTest::SetUp() {
     HeadlessFixture::SetUp();
@@ -83,7 +56,7 @@ AbstractCharacter* CharacterTest::enter(int character, const std::vector<Complai
     note->setAllCheckResult(list);
     store->setMedicalNoteData(note);
 
-    character_ = createCharacter(character);
+    character_ = CharacterFactory::create(character);
     if (character_ != nullptr) {
         character_->setPosition(240, 300);
         scene_->addChild(character_, 1);

@@ -15,9 +15,6 @@ struct Complaint {
     int diseaseId;
 };
 
-// A new patient of class `character` (1-7); nullptr for other values.
-AbstractCharacter* createCharacter(int character);
-
 // Device-free clinic floor for one patient: the real picture sizes from the
 // packaged resource tree, virtual time, the settings store set to a visit
 // with the given complaints, and the patient standing in a running scene.

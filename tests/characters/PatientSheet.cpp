@@ -15,13 +15,7 @@
 
 #include "app/ResourceManager.h"
 #include "characters/AbstractCharacter.h"
-#include "characters/Character1.h"
-#include "characters/Character2.h"
-#include "characters/Character3.h"
-#include "characters/Character4.h"
-#include "characters/Character5.h"
-#include "characters/Character6.h"
-#include "characters/Character7.h"
+#include "characters/CharacterFactory.h"
 #include "data/ConditionDataManager.h"
 #include "data/DataManager.h"
 #include "data/MedicalNoteData.h"
@@ -68,25 +62,6 @@ const char* kFont = "fonts/APJapanesefontH.ttf";
 // Visits outlive the patients that point at them.
 engine::Array<engine::Ref> keepAlive;
 
-AbstractCharacter* createPatient(int character) {
-    switch (character) {
-        case 1:
-            return Character1::create();
-        case 2:
-            return Character2::create();
-        case 3:
-            return Character3::create();
-        case 4:
-            return Character4::create();
-        case 5:
-            return Character5::create();
-        case 6:
-            return Character6::create();
-        default:
-            return Character7::create();
-    }
-}
-
 AbstractCharacter* admit(int character, const std::vector<Complaint>& complaints) {
     DataManager* store = DataManager::shareDataManager();
     store->setCharSelected(static_cast<Character>(character));
@@ -104,7 +79,7 @@ AbstractCharacter* admit(int character, const std::vector<Complaint>& complaints
     keepAlive.emplace_back(note);
     store->setConditionDataManager(visit);
     store->setMedicalNoteData(note);
-    AbstractCharacter* patient = createPatient(character);
+    AbstractCharacter* patient = CharacterFactory::create(character);
     patient->stopAllActions();  // no random idle move in the shot
     return patient;
 }
