@@ -30,18 +30,26 @@ TEST(ShellOptions, DefaultsAreAPortraitWindow) {
     EXPECT_FALSE(o->seed);
     EXPECT_FALSE(o->language);
     EXPECT_EQ(o->renderer, RendererChoice::Auto);
+    EXPECT_FALSE(o->sizeGiven);  // the window then fits the display
+    EXPECT_FALSE(o->fullscreen);
+    EXPECT_FALSE(o->help);
+    EXPECT_FALSE(o->version);
 }
 
 TEST(ShellOptions, EveryOptionIsRead) {
     std::string error;
     auto o = parse({"--headless", "--script", "-", "--size", "720x1280", "--seed", "42", "--lang",
-                    "ja", "--resources", "/r", "--renderer", "opengl", "--draw-every-frame"},
+                    "ja", "--resources", "/r", "--renderer", "opengl", "--draw-every-frame",
+                    "--fullscreen", "--version"},
                    error);
     ASSERT_TRUE(o) << error;
     EXPECT_TRUE(o->headless);
     EXPECT_EQ(o->script, "-");
     EXPECT_EQ(o->width, 720);
     EXPECT_EQ(o->height, 1280);
+    EXPECT_TRUE(o->sizeGiven);
+    EXPECT_TRUE(o->fullscreen);
+    EXPECT_TRUE(o->version);
     EXPECT_EQ(o->seed, 42u);
     EXPECT_EQ(o->language, "ja");
     EXPECT_EQ(o->resources, "/r");
@@ -63,7 +71,7 @@ TEST(ShellOptions, BadOptionsAreRefusedWithAReason) {
         {{"--lang", "fr"}, "bad --lang 'fr' (expected ja or en)"},
         {{"--renderer", "vulkan"}, "bad --renderer 'vulkan' (expected software or opengl)"},
         {{"--script"}, "option --script needs a value"},
-        {{"--fullscreen"}, "unknown option '--fullscreen'"},
+        {{"--full-screen"}, "unknown option '--full-screen'"},
     };
     for (const Case& c : cases) {
         std::string error;

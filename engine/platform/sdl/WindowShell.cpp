@@ -1,10 +1,12 @@
 #include "engine/platform/sdl/WindowShell.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "engine/platform/Application.h"
 #include "engine/platform/ScriptRunner.h"
 #include "engine/platform/sdl/SdlInputMapper.h"
+#include "engine/platform/sdl/SdlOutput.h"
 #include "engine/platform/sdl/ShellHost.h"
 #include "engine/platform/sdl/ShellSession.h"
 #include "engine/scene/Director.h"
@@ -28,6 +30,11 @@ bool WindowShell::pollEvents(SdlInputMapper& input) {
             case SDL_WINDOWEVENT:
                 handleWindowEvent(event.window, input);
                 break;
+            case SDL_KEYDOWN:
+                if (!handleKey(event.key)) {
+                    input.handle(event, touches);
+                }
+                break;
             default:
                 input.handle(event, touches);
                 break;
@@ -45,24 +52,53 @@ bool WindowShell::handleWindowEvent(const SDL_WindowEvent& event, SdlInputMapper
             app_.enterBackground();
             return true;
         case SDL_WINDOWEVENT_RESTORED:
-            minimised_ = false;
-            app_.enterForeground();
+            if (minimised_) {  // restored from maximised is no lifecycle call
+                minimised_ = false;
+                app_.enterForeground();
+            }
+            return true;
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+            // A finger on the old picture has lost its place on the new one.
+            input.cancelAll(Director::instance().getTouchDispatcher());
+            refit(input);
             return true;
         default:
             return false;
     }
 }
 
+bool WindowShell::handleKey(const SDL_KeyboardEvent& event) {
+    if (event.keysym.sym != SDLK_F11 || event.repeat != 0) {
+        return false;
+    }
+    SdlOutput& output = session_.output();
+    output.setFullscreen(!output.isFullscreen());
+    return true;
+}
+
+void WindowShell::refit(SdlInputMapper& input) {
+    Director& director = Director::instance();
+    Size frame = session_.output().fitView(director.getWinSize());
+    director.setFrameSize(frame.width, frame.height);
+    input.setView(session_.output().viewMapping());
+}
+
 int WindowShell::run(ScriptRunner* script) {
     const ShellOptions& options = session_.options();
     SdlInputMapper input(options.width, options.height);
+    input.setView(session_.output().viewMapping());
     ShellHost host(app_, session_.renderer());
     Director& director = Director::instance();
     const double step = ScriptRunner::kFrameSeconds;
     const double ticksPerSecond = static_cast<double>(SDL_GetPerformanceFrequency());
     Uint64 last = SDL_GetPerformanceCounter();
     double owed = step;  // draw the first frame at once
+    int framesToSettle = kFramesToSettleFrame;
     while (pollEvents(input)) {
+        if (framesToSettle > 0 && session_.output().fitFrameOnDisplay()) {
+            framesToSettle = 0;
+        }
+        framesToSettle = std::max(0, framesToSettle - 1);
         Uint64 now = SDL_GetPerformanceCounter();
         owed += static_cast<double>(now - last) / ticksPerSecond;
         last = now;
