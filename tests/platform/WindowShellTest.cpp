@@ -103,11 +103,14 @@ SDL_Window* shellWindow() {
     return nullptr;
 }
 
+// One press and release of a key.
 void pushKey(SDL_Keycode key) {
-    SDL_Event e{};
-    e.type = SDL_KEYDOWN;
-    e.key.keysym.sym = key;
-    SDL_PushEvent(&e);
+    for (Uint32 type : {SDL_KEYDOWN, SDL_KEYUP}) {
+        SDL_Event e{};
+        e.type = type;
+        e.key.keysym.sym = key;
+        SDL_PushEvent(&e);
+    }
 }
 
 // Changes the window's size and shape and toggles fullscreen from inside its

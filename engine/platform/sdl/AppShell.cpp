@@ -24,8 +24,11 @@ void printHelp(const ProgramInfo& info) {
     if (!info.summary.empty()) {
         std::printf("%s\n", info.summary.c_str());
     }
-    std::printf("\n%s%s\nKeys: F11 switches fullscreen on and off.\n", ShellOptions::usage(),
-                info.moreOptions.c_str());
+    std::printf("\nOptions:\n%s%s", ShellOptions::usage(), info.moreOptions.c_str());
+    std::printf(
+        "  -h, --help                 show this help and exit\n"
+        "      --version              show the version and exit\n"
+        "\nKeys: F11 switches fullscreen on and off.\n");
 }
 
 void printVersion(const ProgramInfo& info) {

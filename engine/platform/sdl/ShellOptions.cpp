@@ -124,8 +124,7 @@ std::optional<ShellOptions> ShellOptions::parse(int argc, char** argv, std::stri
 }
 
 const char* ShellOptions::usage() {
-    return "Options:\n"
-           "  --fullscreen               start in fullscreen (F11 switches at any time)\n"
+    return "  --fullscreen               start in fullscreen (F11 switches at any time)\n"
            "  --size WxH                 window size in pixels (default: fits the screen)\n"
            "  --lang ja|en               override the system language\n"
            "  --headless                 run without a window in virtual time (needs --script)\n"
@@ -133,9 +132,7 @@ const char* ShellOptions::usage() {
            "  --seed N                   make every random source deterministic\n"
            "  --resources DIR            packaged-assets root\n"
            "  --renderer software|opengl force a renderer\n"
-           "  --draw-every-frame         headless: draw every frame\n"
-           "  -h, --help                 show this help and exit\n"
-           "      --version              show the version and exit\n";
+           "  --draw-every-frame         headless: draw every frame\n";
 }
 
 }  // namespace engine

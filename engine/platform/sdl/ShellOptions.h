@@ -39,6 +39,7 @@ struct ShellOptions {
 
     // Parses argv; on a bad option returns nullopt and sets `error`.
     static std::optional<ShellOptions> parse(int argc, char** argv, std::string& error);
+    // The option lines for --help, one option a line.
     static const char* usage();
 };
 

@@ -31,6 +31,7 @@ bool WindowShell::pollEvents(SdlInputMapper& input) {
                 handleWindowEvent(event.window, input);
                 break;
             case SDL_KEYDOWN:
+            case SDL_KEYUP:
                 if (!handleKey(event.key)) {
                     input.handle(event, touches);
                 }
@@ -68,11 +69,17 @@ bool WindowShell::handleWindowEvent(const SDL_WindowEvent& event, SdlInputMapper
 }
 
 bool WindowShell::handleKey(const SDL_KeyboardEvent& event) {
-    if (event.keysym.sym != SDLK_F11 || event.repeat != 0) {
+    if (event.keysym.sym != SDLK_F11) {
         return false;
     }
-    SdlOutput& output = session_.output();
-    output.setFullscreen(!output.isFullscreen());
+    // One switch a press: held-key repeats, and a second press reported
+    // before the release (some X servers do), change nothing.
+    bool pressed = event.type == SDL_KEYDOWN;
+    if (pressed && !fullscreenKeyDown_) {
+        SdlOutput& output = session_.output();
+        output.setFullscreen(!output.isFullscreen());
+    }
+    fullscreenKeyDown_ = pressed;
     return true;
 }
 

@@ -38,6 +38,7 @@ class WindowShell {
     ShellSession& session_;
     Application& app_;
     bool minimised_ = false;
+    bool fullscreenKeyDown_ = false;
 };
 
 }  // namespace engine
