@@ -63,6 +63,7 @@ bool ClinicRoomLayer::init() {
     winSize_ = engine::Director::instance().getWinSize();
     initBackgrounds();
     addLight();
+    addHealSequence();
     initPauseButton();
     initHintSprite();
     initHintItemSprite();
