@@ -11,9 +11,11 @@
 class AbstractCharacter;
 class DebugDraw;
 class HealSequence;
+class MenuPageItemLayer;
 class NoteHeathPopupLayer;
 class PauseLayer;
 class ResultLayer;
+class ScrollMenuLayer;
 
 namespace engine {
 class Action;
@@ -28,9 +30,9 @@ class Sprite;
 // and leads back to the waiting room. Every child talks to it through
 // ClinicRoomDelegate only.
 //
-// The tool pages, the tool menu, the button column, the zoom views, the
-// stethoscope's examination, the hints and the X-ray walk are not in the
-// room yet: the delegate operations that belong to them do
+// The button column, the zoom views, the stethoscope's examination, the
+// hints and the X-ray walk are not in the room yet: the delegate operations
+// that belong to them do
 // nothing (see ClinicRoomLayerPending.cpp), and no control on screen leads to
 // them.
 class ClinicRoomLayer : public engine::ColorLayer, public ClinicRoomDelegate {
@@ -41,6 +43,7 @@ class ClinicRoomLayer : public engine::ColorLayer, public ClinicRoomDelegate {
     static constexpr int kZTube = 1;
     static constexpr int kZMenuBar = 2;
     static constexpr int kZStethoscope = 2;
+    static constexpr int kZToolMenu = 3;
     static constexpr int kZPageDots = 4;
     static constexpr int kZPauseMenu = 5;
     static constexpr int kZPauseLayer = 7;
@@ -60,6 +63,8 @@ class ClinicRoomLayer : public engine::ColorLayer, public ClinicRoomDelegate {
     void addItemForScene(int character);
     void addCharacter(int character);
     void moveCharacter();
+    void createMenuItems();
+    void setScrollMenu();
     void createMenuButton();
     void addLight();
     void initHintSprite();
@@ -86,6 +91,8 @@ class ClinicRoomLayer : public engine::ColorLayer, public ClinicRoomDelegate {
     // Only the flag; the note itself and the touches are left as they are.
     void setNoteShownFlag(bool shown) { noteShown_ = shown; }
     void setStethoscopeTouch(bool on);
+    // The note is open only as far as its tab (or not made yet).
+    bool isNotePutAway() const;
 
     // --- ClinicRoomDelegate ----------------------------------------------------
     void activeButton(int pageIndex, int pagesMoved, bool forward) override;
@@ -139,6 +146,9 @@ class ClinicRoomLayer : public engine::ColorLayer, public ClinicRoomDelegate {
     engine::Sprite* getXRayCorner(int index) const { return xRayCorners_[index]; }
     engine::Sprite* getLight(int number) const { return lights_[number - 1]; }
     engine::Sprite* getMenuBar() const { return menuBar_; }
+    ScrollMenuLayer* getToolMenu() const { return toolMenu_; }
+    const engine::Array<MenuPageItemLayer>& getPages() const { return pages_; }
+    bool getIsMenuIntroPending() const { return menuIntroPending_; }
     const engine::Array<engine::Sprite>& getPageDots() const { return pageDots_; }
     engine::Menu* getPauseMenu() const { return pauseMenu_; }
     engine::MenuItem* getPauseItem() const { return pauseItem_; }
@@ -161,6 +171,8 @@ class ClinicRoomLayer : public engine::ColorLayer, public ClinicRoomDelegate {
     void clearAwayForResult();
 
     NoteHeathPopupLayer* medicalNote_ = nullptr;
+    ScrollMenuLayer* toolMenu_ = nullptr;
+    engine::Array<MenuPageItemLayer> pages_;
     engine::Array<engine::Sprite> pageDots_;
     engine::Sprite* roomBackground_ = nullptr;
     engine::Sprite* healBackground_ = nullptr;

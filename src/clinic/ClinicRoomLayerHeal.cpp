@@ -7,6 +7,7 @@
 #include "clinic/ClinicRoomLayer.h"
 #include "clinic/DebugDraw.h"
 #include "clinic/HealSequence.h"
+#include "clinic/ScrollMenuLayer.h"
 #include "data/DataManager.h"
 #include "engine/platform/Log.h"
 #include "engine/scene/Sprite.h"
@@ -22,6 +23,10 @@ void ClinicRoomLayer::addHealSequence() {
 
 void ClinicRoomLayer::showHealLayer(bool show) {
     healSequence_->showHealLayer(show);
+}
+
+bool ClinicRoomLayer::isNotePutAway() const {
+    return medicalNote_ == nullptr || medicalNote_->getIsCheckShowNote();
 }
 
 void ClinicRoomLayer::addResultPopup() {
@@ -44,6 +49,8 @@ void ClinicRoomLayer::addResultPopup() {
 }
 
 void ClinicRoomLayer::clearAwayForResult() {
+    toolMenu_->disableTouch(false);
+    toolMenu_->setVisible(false);
     pauseMenu_->setVisible(false);
     setPauseTouch(false);
     if (PauseLayer* pause = getPauseLayer()) {

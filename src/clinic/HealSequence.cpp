@@ -6,6 +6,7 @@
 #include "characters/AbstractCharacter.h"
 #include "clinic/ClinicRoomLayer.h"
 #include "clinic/PatientVoice.h"
+#include "clinic/ScrollMenuLayer.h"
 #include "data/DataManager.h"
 #include "engine/actions/CallFunc.h"
 #include "engine/actions/DelayTime.h"
@@ -91,6 +92,7 @@ void HealSequence::start() {
         patient->healCharacter();
     }
     room_->setStethoscopeTouch(false);
+    setToolMenuTouch(false);
     ConditionDataManager* conditions = DataManager::shareDataManager()->getConditionDataManager();
     if (conditions == nullptr) {
         engine::logDebug(kGameLogTag, "heal: no visit drawn, the visit goes on");
@@ -237,6 +239,17 @@ void HealSequence::restoreRoom() {
         room_->getXRayCorner(1)->initWithFile("dia_bakimg_arm2_2.png");
     } else {
         room_->getHealBackground()->setVisible(false);
+    }
+    if (ScrollMenuLayer* menu = room_->getToolMenu()) {
+        menu->backItemToDefault();
+    }
+    // The tools answer again unless the note came down meanwhile.
+    setToolMenuTouch(room_->isNotePutAway());
+}
+
+void HealSequence::setToolMenuTouch(bool on) {
+    if (ScrollMenuLayer* menu = room_->getToolMenu()) {
+        menu->disableTouch(on);
     }
 }
 

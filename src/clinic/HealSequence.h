@@ -54,6 +54,7 @@ class HealSequence : public engine::Node {
   private:
     void start();
     void restoreRoom();
+    void setToolMenuTouch(bool on);
     void startPending();
 
     ClinicRoomLayer* room_ = nullptr;  // the parent; not owned

@@ -8,6 +8,7 @@
 #include "characters/AbstractCharacter.h"
 #include "clinic/ClinicRoomLayer.h"
 #include "clinic/HealSequence.h"
+#include "clinic/ScrollMenuLayer.h"
 #include "data/ConditionDataManager.h"
 #include "data/DataManager.h"
 #include "engine/scene/Director.h"
@@ -74,6 +75,7 @@ TEST_F(HealSequenceTest, NormalCureLightsUpChimesAndPutsTheRoomBack) {
     EXPECT_TRUE(room_->getHealBackground()->isVisible());
     EXPECT_FALSE(room_->getPauseMenu()->isTouchEnabled());
     EXPECT_FALSE(room_->getStethoscopeMenu()->isTouchEnabled());
+    EXPECT_FALSE(room_->getToolMenu()->getIsToolsTouchable());
     EXPECT_FALSE(heal->getIsGameCleared());
 
     struct Moment {
@@ -109,6 +111,7 @@ TEST_F(HealSequenceTest, NormalCureLightsUpChimesAndPutsTheRoomBack) {
     EXPECT_FALSE(room_->getIsBusy());
     EXPECT_FALSE(room_->getHealBackground()->isVisible());
     EXPECT_TRUE(room_->getPauseMenu()->isTouchEnabled());
+    EXPECT_TRUE(room_->getToolMenu()->getIsToolsTouchable());
     EXPECT_EQ(timesPlayed("chara1_2.ogg"), 1);
     EXPECT_TRUE(heal->isRunning()) << "until the patient stands idle again";
     EXPECT_FALSE(room_->getPatient()->getIsCharacterAnimated());
@@ -150,6 +153,7 @@ TEST_F(HealSequenceTest, LastCureEndsWithTheSixthLightTheThanksAndOneCard) {
     EXPECT_FALSE(isShown(room_->getPatient()));
     EXPECT_FALSE(isShown(room_->getPauseMenu()));
     EXPECT_FALSE(isShown(room_->getMenuBar()));
+    EXPECT_FALSE(isShown(room_->getToolMenu()));
     EXPECT_FALSE(isShown(room_->getStethoscopeMenu()));
     for (const auto& dot : room_->getPageDots()) {
         EXPECT_FALSE(isShown(dot.get()));
