@@ -46,4 +46,16 @@ class ZoomTest : public HeadlessFixture {
 // The scene id of the condition list in which a disease id is found.
 int sceneOf(int diseaseId);
 
+// Every complaint a zoom view shows, with the view that shows it and what it
+// looks like there.
+struct Shown {
+    int disease;
+    int part;
+    const char* picture;  // the arm mark, or the germ picture
+};
+extern const Shown kShown[25];
+
+// Examining a part turns a finding of "not yet examined" into "examined".
+int examined(int before);
+
 }  // namespace zoomtest
