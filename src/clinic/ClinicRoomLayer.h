@@ -10,8 +10,10 @@
 
 class AbstractCharacter;
 class DebugDraw;
+class MenuPageItemLayer;
 class NoteHeathPopupLayer;
 class PauseLayer;
+class ScrollMenuLayer;
 
 namespace engine {
 class Action;
@@ -26,7 +28,7 @@ class Sprite;
 // and leads back to the waiting room. Every child talks to it through
 // ClinicRoomDelegate only.
 //
-// The tool pages, the tool menu, the button column, the zoom views, the
+// The button column, the zoom views, the
 // stethoscope's examination, the hints, the X-ray walk and the heal sequence
 // are not in the room yet: the delegate operations that belong to them do
 // nothing (see ClinicRoomLayerPending.cpp), and no control on screen leads to
@@ -39,6 +41,7 @@ class ClinicRoomLayer : public engine::ColorLayer, public ClinicRoomDelegate {
     static constexpr int kZTube = 1;
     static constexpr int kZMenuBar = 2;
     static constexpr int kZStethoscope = 2;
+    static constexpr int kZToolMenu = 3;
     static constexpr int kZPageDots = 4;
     static constexpr int kZPauseMenu = 5;
     static constexpr int kZPauseLayer = 7;
@@ -57,6 +60,8 @@ class ClinicRoomLayer : public engine::ColorLayer, public ClinicRoomDelegate {
     void addItemForScene(int character);
     void addCharacter(int character);
     void moveCharacter();
+    void createMenuItems();
+    void setScrollMenu();
     void createMenuButton();
     void addLight();
     void initHintSprite();
@@ -126,6 +131,9 @@ class ClinicRoomLayer : public engine::ColorLayer, public ClinicRoomDelegate {
     engine::Sprite* getXRayCorner(int index) const { return xRayCorners_[index]; }
     engine::Sprite* getLight(int number) const { return lights_[number - 1]; }
     engine::Sprite* getMenuBar() const { return menuBar_; }
+    ScrollMenuLayer* getToolMenu() const { return toolMenu_; }
+    const engine::Array<MenuPageItemLayer>& getPages() const { return pages_; }
+    bool getIsMenuIntroPending() const { return menuIntroPending_; }
     const engine::Array<engine::Sprite>& getPageDots() const { return pageDots_; }
     engine::Menu* getPauseMenu() const { return pauseMenu_; }
     engine::MenuItem* getPauseItem() const { return pauseItem_; }
@@ -147,6 +155,8 @@ class ClinicRoomLayer : public engine::ColorLayer, public ClinicRoomDelegate {
     void setStethoscopeTouch(bool on);
 
     NoteHeathPopupLayer* medicalNote_ = nullptr;
+    ScrollMenuLayer* toolMenu_ = nullptr;
+    engine::Array<MenuPageItemLayer> pages_;
     engine::Array<engine::Sprite> pageDots_;
     engine::Sprite* roomBackground_ = nullptr;
     engine::Sprite* healBackground_ = nullptr;
