@@ -84,11 +84,9 @@ TEST_F(ZoomViewTest, EachViewShowsItsPartAndNotesTheFinding) {
             EXPECT_EQ(zoom->getParent(), view_);
             EXPECT_EQ(view_->getPartBody(), c.part);
             EXPECT_EQ(finding(c.part, xray), examined(before));
-            EXPECT_EQ(std::count(playedEffects().begin(), playedEffects().end(),
-                                 "28_button_02.ogg"),
-                      1);
-            const bool tall = c.part == Body || c.part == RightOfScreenArm ||
-                              c.part == LeftOfScreenArm;
+            EXPECT_EQ(timesPlayed("28_button_02_free.ogg"), 1);
+            const bool tall =
+                c.part == Body || c.part == RightOfScreenArm || c.part == LeftOfScreenArm;
             ASSERT_EQ(view_->getArrow() != nullptr, tall);
             if (tall) {
                 EXPECT_EQ(view_->getBackground()->pictureName(), backgroundOf(c.part, xray));
@@ -167,8 +165,8 @@ TEST_F(ZoomViewTest, ScrollingAndItsLock) {
         int part;
         bool towardsOtherHalf;  // the scrollScreen argument that scrolls
     };
-    for (const Case& c : {Case{RightOfScreenArm, false}, Case{LeftOfScreenArm, false},
-                          Case{Body, true}}) {
+    for (const Case& c :
+         {Case{RightOfScreenArm, false}, Case{LeftOfScreenArm, false}, Case{Body, true}}) {
         SCOPED_TRACE(c.part);
         visit(1, {4});
         makeView(1);
@@ -193,8 +191,7 @@ TEST_F(ZoomViewTest, ScrollingAndItsLock) {
         EXPECT_EQ(view_->getArrow()->pictureName(),
                   c.part == Body ? "dia_arrowicon_top_1.png" : "dia_arrowicon_bottom_1.png");
         // Seeing the lower half of the body notes the gut.
-        EXPECT_EQ(finding(Body, false, true),
-                  c.part == Body ? examined(gutBefore) : gutBefore);
+        EXPECT_EQ(finding(Body, false, true), c.part == Body ? examined(gutBefore) : gutBefore);
         view_->scrollScreen(!c.towardsOtherHalf);
         step(0.95);
         EXPECT_EQ(zoom->getPosition(), home);
@@ -224,8 +221,7 @@ TEST_F(ZoomViewTest, ToiletSequence) {
         EXPECT_EQ(view_->getStomachStep(), 0);
         EXPECT_FALSE(view_->getStomachWipe(5)->isVisible());
         EXPECT_EQ(view_->getStomachWipe(5)->getRotation(), 255);
-        EXPECT_EQ(std::count(playedEffects().begin(), playedEffects().end(), "18_toilet.ogg"),
-                  1);
+        EXPECT_EQ(timesPlayed("18_toilet.ogg"), 1);
         EXPECT_EQ(cured(4), constipated);
         EXPECT_EQ(room_.count("showHealLayer 1"), constipated ? 1 : 0);
         view_->removeFromParent();
@@ -251,7 +247,10 @@ TEST_F(ZoomViewTest, ClearingMidActionLeavesNothingBehind) {
         SCOPED_TRACE(c.part);
         visit(1, {4, 8, 12, 5});
         makeView(1);
-        open(c.part);  // warm the texture cache
+        // Once through first, so that pictures and sound banks are loaded.
+        open(c.part);
+        c.start(view_);
+        step(c.after);
         view_->clearView();
         stepFrames(2);
         const long level = engine::Ref::liveObjectCount();
@@ -264,6 +263,7 @@ TEST_F(ZoomViewTest, ClearingMidActionLeavesNothingBehind) {
         EXPECT_EQ(view_->getBodyZoom(), nullptr);
         EXPECT_EQ(view_->getArrow(), nullptr);
         EXPECT_EQ(view_->getChildrenCount(), 1u);  // the empty background
+        EXPECT_EQ(view_->numberOfRunningActions(), 0u);
         EXPECT_FALSE(view_->getIsWc());
         EXPECT_FALSE(view_->getIsScrolling());
         step(8.0);

@@ -1,5 +1,6 @@
 #include "ZoomTestSupport.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "app/ResourceManager.h"
@@ -32,6 +33,7 @@ void ZoomTest::SetUp() {
 
 void ZoomTest::TearDown() {
     patient_ = nullptr;
+    patientRef_.reset();
     HeadlessFixture::TearDown();
     DataManager* store = DataManager::shareDataManager();
     store->resetAll();
@@ -63,12 +65,9 @@ void ZoomTest::visit(int character, const std::vector<int>& diseaseIds, bool xra
     MedicalNoteData* note = MedicalNoteData::create();
     note->setAllCheckResult(list);
     store->setMedicalNoteData(note);
-    if (patient_ != nullptr) {
-        patient_->removeFromParent();
-    }
-    patient_ = CharacterFactory::create(character);
-    patient_->setVisible(false);
-    scene_->addChild(patient_);
+    // Only its zoom pictures are needed: kept off the scene, it stays still.
+    patientRef_ = CharacterFactory::create(character);
+    patient_ = patientRef_.get();
     engine::AudioEngine::instance().clearEventLog();
 }
 
@@ -143,6 +142,11 @@ std::vector<std::string> ZoomTest::playedEffects() const {
         }
     }
     return files;
+}
+
+int ZoomTest::timesPlayed(const std::string& file) const {
+    const auto files = playedEffects();
+    return static_cast<int>(std::count(files.begin(), files.end(), file));
 }
 
 bool ZoomTest::cured(int diseaseId) const {

@@ -4,9 +4,10 @@
 #include <vector>
 
 #include "HeadlessFixture.h"
+#include "characters/AbstractCharacter.h"
+#include "engine/core/RefPtr.h"
 #include "engine/scene/Scene.h"
 
-class AbstractCharacter;
 class BodyZoom;
 class MedicalNoteData;
 
@@ -37,10 +38,12 @@ class ZoomTest : public HeadlessFixture {
     void step(double seconds);
     // Files of the sound effects played since the visit began.
     std::vector<std::string> playedEffects() const;
+    int timesPlayed(const std::string& file) const;
     bool cured(int diseaseId) const;
 
     engine::Scene* scene_ = nullptr;
     AbstractCharacter* patient_ = nullptr;
+    engine::RefPtr<AbstractCharacter> patientRef_;
 };
 
 // The scene id of the condition list in which a disease id is found.
