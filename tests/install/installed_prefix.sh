@@ -3,7 +3,7 @@
 # there: it must find its resources through its own prefix (nothing else is
 # given), reach the home screen, and carry no path of the build or the
 # source tree.
-#   installed_prefix.sh BUILD_DIR SOURCE_DIR WORK_DIR
+#   installed_prefix.sh BUILD_DIR SOURCE_DIR|- WORK_DIR   (- : skip the source check)
 set -eu
 build=$1
 source=$2
@@ -16,6 +16,7 @@ exe="$prefix/bin/sunnyward"
 test -x "$exe" || { echo "no executable at $exe"; exit 1; }
 
 for tree in "$build" "$source"; do
+    [ "$tree" = "-" ] && continue
     if grep -qaF "$tree" "$exe"; then
         echo "the installed executable names $tree"
         exit 1

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "GameSceneFixture.h"
+#include "LayoutCheck.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/Label.h"
@@ -28,11 +29,6 @@ struct Shape {
     bool shorterThanTheDesign;  // laid out differently from 480 x 800
 };
 
-// Pictures carry a few transparent pixels at their edges: boxes may reach
-// past the screen's edge or into a neighbour's box by that much (the
-// waiting room's back row does so on every screen).
-constexpr float kPictureMargin = 4;
-
 // What a screen shows that matters: its controls and the content that must
 // be seen whole.
 struct Layout {
@@ -47,54 +43,9 @@ class ScreenShapeTest : public GameSceneFixture, public ::testing::WithParamInte
         setFrameSize(GetParam().pxWidth, GetParam().pxHeight);
     }
 
-    static engine::Rect screen() {
-        const engine::Size win = engine::Director::instance().getWinSize();
-        return engine::Rect(0, 0, win.width, win.height);
-    }
-    static bool inside(const engine::Rect& inner, const engine::Rect& outer) {
-        const float slack = kPictureMargin / 2;
-        return inner.getMinX() >= outer.getMinX() - slack &&
-               inner.getMaxX() <= outer.getMaxX() + slack &&
-               inner.getMinY() >= outer.getMinY() - slack &&
-               inner.getMaxY() <= outer.getMaxY() + slack;
-    }
-    // Overlap by more than the pictures' margins.
-    static bool overlap(const engine::Rect& a, const engine::Rect& b) {
-        const float m = kPictureMargin;
-        return a.getMinX() + m < b.getMaxX() && b.getMinX() + m < a.getMaxX() &&
-               a.getMinY() + m < b.getMaxY() && b.getMinY() + m < a.getMaxY();
-    }
-    static std::string describe(const engine::Node* node) {
-        const engine::Rect r = worldBox(node);
-        std::string name = node->pictureName().empty() ? node->typeName() : node->pictureName();
-        return name + " at (" + std::to_string(r.getMinX()) + ", " + std::to_string(r.getMinY()) +
-               ") size " + std::to_string(r.size.width) + "x" + std::to_string(r.size.height);
-    }
-
-    void expectFits(const Layout& layout) {
-        for (const engine::Node* control : layout.controls) {
-            ASSERT_NE(control, nullptr);
-            EXPECT_TRUE(isShown(control)) << describe(control);
-            EXPECT_TRUE(inside(worldBox(control), screen())) << "off screen: " << describe(control);
-        }
-        for (size_t i = 0; i < layout.controls.size(); ++i) {
-            for (size_t j = i + 1; j < layout.controls.size(); ++j) {
-                EXPECT_FALSE(overlap(worldBox(layout.controls[i]), worldBox(layout.controls[j])))
-                    << describe(layout.controls[i]) << " over " << describe(layout.controls[j]);
-            }
-        }
-        for (const engine::Node* content : layout.content) {
-            ASSERT_NE(content, nullptr);
-            EXPECT_TRUE(inside(worldBox(content), screen())) << "cut: " << describe(content);
-        }
-    }
-    void expectUncovered(const Layout& layout, const std::vector<const engine::Node*>& seen) {
-        for (const engine::Node* control : layout.controls) {
-            for (const engine::Node* content : seen) {
-                EXPECT_FALSE(overlap(worldBox(control), worldBox(content)))
-                    << describe(control) << " covers " << describe(content);
-            }
-        }
+    static void expectFits(const Layout& layout) {
+        layoutcheck::expectControlsFit(layout.controls);
+        layoutcheck::expectWhole(layout.content);
     }
 };
 
@@ -115,8 +66,8 @@ TEST_P(ScreenShapeTest, HomeShowsTheWholeSkyAboveTheTitleAndBothButtons) {
         return;  // the moon's box meets the title's as on 480 x 800
     }
     for (const engine::Node* body : {moon, star}) {
-        EXPECT_FALSE(overlap(worldBox(body), worldBox(home->getTitle())))
-            << describe(body) << " over the title";
+        EXPECT_FALSE(layoutcheck::overlap(worldBox(body), worldBox(home->getTitle())))
+            << layoutcheck::describe(body) << " over the title";
     }
 }
 
@@ -128,11 +79,12 @@ TEST_P(ScreenShapeTest, HelpShowsTheWholeClipboardWithItsButtonsOffThePage) {
     Layout layout{{help->getCloseButton(), help->getPrevButton(), help->getNextButton()},
                   {help->getClipboard(), help->getFirstPagePicture(), help->getTextLabel()}};
     expectFits(layout);
-    expectUncovered(layout, {help->getFirstPagePicture(), help->getTextLabel()});
+    layoutcheck::expectUncovered(layout.controls,
+                                 {help->getFirstPagePicture(), help->getTextLabel()});
     // A tool page too: its picture is not under a button either.
     tapPoint(centreOf(help->getNextButton()));
     EXPECT_EQ(help->getPage(), 2);
-    expectUncovered(layout, {help->getToolPicture()});
+    layoutcheck::expectUncovered(layout.controls, {help->getToolPicture()});
 }
 
 TEST_P(ScreenShapeTest, WaitingRoomShowsItsWindowsAndSevenSeparatePatients) {
@@ -154,9 +106,10 @@ TEST_P(ScreenShapeTest, WaitingRoomShowsItsWindowsAndSevenSeparatePatients) {
     const float rows = picture.size.height / background->getContentSize().height;
     const float pixel = 0.5f;
     EXPECT_LE(picture.getMinY(), pixel);
-    EXPECT_GE(picture.getMaxY() - 28 * rows, screen().getMaxY() - pixel)
+    EXPECT_GE(picture.getMaxY() - 28 * rows, layoutcheck::screen().getMaxY() - pixel)
         << "painted part ends below the top";
-    EXPECT_LE(picture.getMaxY() - 190 * rows, screen().getMaxY()) << "windows cut at the top";
+    EXPECT_LE(picture.getMaxY() - 190 * rows, layoutcheck::screen().getMaxY())
+        << "windows cut at the top";
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, ScreenShapeTest,
