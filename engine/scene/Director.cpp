@@ -10,6 +10,7 @@
 #include "engine/input/GestureCenter.h"
 #include "engine/input/TouchDispatcher.h"
 #include "engine/platform/Log.h"
+#include "engine/render/FrameFingerprint.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Transition.h"
 
@@ -253,16 +254,31 @@ void Director::mainLoop(float dt, bool draw) {
     }
     AudioEngine::instance().update(dt);
     applySceneChange();
-    if (draw && renderer_ != nullptr) {
+    if (draw && renderer_ != nullptr && (!redrawOnlyOnChange_ || frameLooksDifferent())) {
         drawScene();
     }
     AutoreleasePool::instance().drain();
+}
+
+// Compares this frame's fingerprint with the one last drawn.
+bool Director::frameLooksDifferent() {
+    FrameFingerprint fingerprint;
+    fingerprint.beginFrame(clearColor_);
+    if (running_) {
+        running_->visit(fingerprint, AffineTransform::identity());
+    }
+    bool changed = redrawRequested_ || !haveDrawn_ || fingerprint.value() != lastFingerprint_;
+    redrawRequested_ = false;
+    haveDrawn_ = true;
+    lastFingerprint_ = fingerprint.value();
+    return changed;
 }
 
 void Director::drawScene() {
     if (renderer_ == nullptr) {
         return;
     }
+    ++drawnFrames_;
     renderer_->beginFrame(clearColor_);
     if (running_) {
         running_->visit(*renderer_, AffineTransform::identity());
@@ -295,6 +311,10 @@ void Director::reset() {
     paused_ = false;
     totalTime_ = 0;
     frames_ = 0;
+    drawnFrames_ = 0;
+    redrawOnlyOnChange_ = false;
+    redrawRequested_ = false;
+    haveDrawn_ = false;
     frameSize_ = Size(kDefaultWidth, kDefaultHeight);
     designWidth_ = kDefaultWidth;
     contentScale_ = 1;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -84,7 +85,10 @@ class Director {
     GestureCenter& getGestures() { return *gestures_; }
 
     // Not owned.
-    void setRenderer(Renderer* renderer) { renderer_ = renderer; }
+    void setRenderer(Renderer* renderer) {
+        renderer_ = renderer;
+        haveDrawn_ = false;
+    }
     Renderer* getRenderer() const { return renderer_; }
     void setClearColor(Color4F color) { clearColor_ = color; }
     Color4F getClearColor() const { return clearColor_; }
@@ -92,6 +96,17 @@ class Director {
     void mainLoop(float dt, bool draw = true);
     // Draws the running scene once with the installed renderer.
     void drawScene();
+    // On: a frame the loop would draw is drawn only when it would look
+    // different from the last one drawn (anything moved, faded, changed its
+    // picture or text, a transition ran), so a still screen costs next to
+    // nothing. Off (the default): every frame asked for is drawn.
+    void setRedrawOnlyOnChange(bool on) { redrawOnlyOnChange_ = on; }
+    bool isRedrawOnlyOnChange() const { return redrawOnlyOnChange_; }
+    // The next frame is drawn even if nothing changed (the window was
+    // uncovered or resized and lost its picture).
+    void requestRedraw() { redrawRequested_ = true; }
+    // Frames really drawn (drawScene calls) since the last reset.
+    unsigned long getDrawnFrameCount() const { return drawnFrames_; }
     double getTotalTime() const { return totalTime_; }
     unsigned long getFrameCount() const { return frames_; }
     // Tears everything down (tests, shutdown): scenes, handlers, schedules,
@@ -109,6 +124,7 @@ class Director {
     void finishTransition(Transition* transition);
     void enterScene(Scene* scene, bool finishEntering);
     void exitScene(Scene* scene);
+    bool frameLooksDifferent();
 
     std::unique_ptr<Scheduler> scheduler_;
     std::unique_ptr<ActionManager> actionManager_;
@@ -133,6 +149,11 @@ class Director {
     Transition* finishedTransition_ = nullptr;
     double totalTime_ = 0;
     unsigned long frames_ = 0;
+    unsigned long drawnFrames_ = 0;
+    bool redrawOnlyOnChange_ = false;
+    bool redrawRequested_ = false;
+    bool haveDrawn_ = false;
+    uint64_t lastFingerprint_ = 0;
 };
 
 }  // namespace engine
