@@ -12,6 +12,7 @@
 #include "engine/platform/Log.h"
 #include "engine/render/FrameFingerprint.h"
 #include "engine/render/Renderer.h"
+#include "engine/scene/TextureCache.h"
 #include "engine/scene/Transition.h"
 
 namespace engine {
@@ -152,6 +153,7 @@ void Director::removeFromStack(Scene* scene) {
     setStack(std::move(stack));
     if (!contains(stack_, scene)) {
         scene->cleanup();
+        sceneEnded_ = true;
     }
 }
 
@@ -200,6 +202,7 @@ void Director::finishTransition(Transition* transition) {
     if (out && !contains(stack_, out.get())) {
         out->cleanup();
     }
+    sceneEnded_ = true;
     t->onExit();
     t->cleanup();
 }
@@ -234,6 +237,7 @@ void Director::applySceneChange() {
             if (!contains(stack_, old.get())) {
                 old->cleanup();
             }
+            sceneEnded_ = true;
         }
         old.reset();  // a scene that left the stack goes before the next one enters
     }
@@ -258,6 +262,10 @@ void Director::mainLoop(float dt, bool draw) {
         drawScene();
     }
     AutoreleasePool::instance().drain();
+    if (sceneEnded_) {
+        sceneEnded_ = false;
+        TextureCache::instance().removeUnusedTextures();
+    }
 }
 
 // Compares this frame's fingerprint with the one last drawn.
@@ -312,6 +320,7 @@ void Director::reset() {
     totalTime_ = 0;
     frames_ = 0;
     drawnFrames_ = 0;
+    sceneEnded_ = false;
     redrawOnlyOnChange_ = false;
     redrawRequested_ = false;
     haveDrawn_ = false;

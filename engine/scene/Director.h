@@ -30,7 +30,9 @@ class Transition;
 //   4. the audio engine advances by dt;
 //   5. a pending scene change takes effect (the new scene is entered);
 //   6. the frame is drawn (when `draw` is true and a renderer is set);
-//   7. the autorelease pool is drained.
+//   7. the autorelease pool is drained;
+//   8. when a scene has ended in this frame, the texture cache lets go of
+//      the pictures nothing uses any more.
 // Scene stack changes (push, pop, replace) change the stack at once; the
 // running scene switches in step 5 of the current (or next) frame.
 // `runWithScene` switches at once.
@@ -153,6 +155,7 @@ class Director {
     bool redrawOnlyOnChange_ = false;
     bool redrawRequested_ = false;
     bool haveDrawn_ = false;
+    bool sceneEnded_ = false;
     uint64_t lastFingerprint_ = 0;
 };
 
