@@ -6,7 +6,9 @@
 #include "app/AbstractScene.h"
 #include "app/GameLog.h"
 #include "clinic/ClinicRoomLayer.h"
+#include "clinic/HealSequence.h"
 #include "clinic/RoomPictures.h"
+#include "clinic/ScrollMenuLayer.h"
 #include "data/DataManager.h"
 #include "engine/actions/MoveTo.h"
 #include "engine/platform/Log.h"
@@ -45,13 +47,21 @@ void ClinicRoomLayer::setDisableTouchLayer(bool enable) {
         // Scheduling the key again would only renew the interval.
         schedule([this](float) { runRandonSound(); }, kRandomVoiceKey, kRandomVoiceInterval);
     }
-    if (enable) {
+    if (!enable) {
+        toolMenu_->disableTouch(false);
+    } else {
         engine::logDebug(kGameLogTag, "enable menu");
+        // A heal sequence keeps the tools still until it is over.
+        toolMenu_->disableTouch(!healSequence_->isRunning());
         showPageDots();
         firstEnable_ = false;
     }
     showPartHint();
-    menuIntroPending_ = false;
+    toolMenu_->setVisible(true);
+    if (menuIntroPending_) {
+        menuIntroPending_ = false;
+        toolMenu_->moveToMenu(1);
+    }
     if (stethoscopeIntroPending_) {
         stethoscopeIntroPending_ = false;
         animaStethoscope();
