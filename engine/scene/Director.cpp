@@ -11,6 +11,7 @@
 #include "engine/input/TouchDispatcher.h"
 #include "engine/platform/Log.h"
 #include "engine/render/FrameFingerprint.h"
+#include "engine/render/FrameTrace.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/TextureCache.h"
 #include "engine/scene/Transition.h"
@@ -249,6 +250,20 @@ void Director::applySceneChange() {
 // ---- frame
 
 void Director::mainLoop(float dt, bool draw) {
+    FrameTrace& trace = FrameTrace::instance();
+    double start = trace.enabled() ? FrameTrace::nowMs() : 0;
+    unsigned long drawnBefore = drawnFrames_;
+    step(dt, draw);
+    if (trace.enabled()) {
+        if (running_.get() != tracedScene_ && running_) {
+            tracedScene_ = running_.get();
+            trace.sceneShown(running_->typeName());
+        }
+        trace.frame(start, FrameTrace::nowMs() - start, drawnFrames_ != drawnBefore);
+    }
+}
+
+void Director::step(float dt, bool draw) {
     ++frames_;
     totalTime_ += dt;
     touchDispatcher_->dispatchQueued(!isInTransition());

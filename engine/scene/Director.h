@@ -127,6 +127,7 @@ class Director {
     void enterScene(Scene* scene, bool finishEntering);
     void exitScene(Scene* scene);
     bool frameLooksDifferent();
+    void step(float dt, bool draw);
 
     std::unique_ptr<Scheduler> scheduler_;
     std::unique_ptr<ActionManager> actionManager_;
@@ -156,6 +157,7 @@ class Director {
     bool redrawRequested_ = false;
     bool haveDrawn_ = false;
     bool sceneEnded_ = false;
+    const Scene* tracedScene_ = nullptr;  // only compared, never used
     uint64_t lastFingerprint_ = 0;
 };
 

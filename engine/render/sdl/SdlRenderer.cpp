@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/render/FrameTrace.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/Transition.h"
@@ -87,6 +88,7 @@ void SdlRenderer::endFrame() {
     flushStrokes();
     if (present_) {
         SDL_RenderPresent(renderer_);
+        FrameTrace::instance().presented();
     } else {
         SDL_RenderFlush(renderer_);  // SDL would otherwise keep queueing frames
     }
