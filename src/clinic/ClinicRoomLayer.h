@@ -9,9 +9,12 @@
 #include "engine/scene/ColorLayer.h"
 
 class AbstractCharacter;
+class ButtonControlLayer;
 class DebugDraw;
 class NoteHeathPopupLayer;
 class PauseLayer;
+class Stethoscope;
+class ZoomLayer;
 
 namespace engine {
 class Action;
@@ -26,9 +29,8 @@ class Sprite;
 // and leads back to the waiting room. Every child talks to it through
 // ClinicRoomDelegate only.
 //
-// The tool pages, the tool menu, the button column, the zoom views, the
-// stethoscope's examination, the hints, the X-ray walk and the heal sequence
-// are not in the room yet: the delegate operations that belong to them do
+// The tool pages, the tool menu, the zoom views, the hints, the X-ray walk
+// and the heal sequence are not in the room yet: the delegate operations that belong to them do
 // nothing (see ClinicRoomLayerPending.cpp), and no control on screen leads to
 // them.
 class ClinicRoomLayer : public engine::ColorLayer, public ClinicRoomDelegate {
@@ -41,7 +43,9 @@ class ClinicRoomLayer : public engine::ColorLayer, public ClinicRoomDelegate {
     static constexpr int kZStethoscope = 2;
     static constexpr int kZPageDots = 4;
     static constexpr int kZPauseMenu = 5;
+    static constexpr int kZButtonColumn = 5;
     static constexpr int kZPauseLayer = 7;
+    static constexpr int kZZoomPicker = 7;
     static constexpr int kZNote = 8;
     static constexpr int kZHintBubble = 99;
     static constexpr int kZHintTool = 100;
@@ -62,17 +66,21 @@ class ClinicRoomLayer : public engine::ColorLayer, public ClinicRoomDelegate {
     void initHintSprite();
     void initHintItemSprite();
     void initStethoscope();
-    void initDrawEarPhoneLine();
-    void initEarPhoneSprite();
 
     // --- The room's own operations --------------------------------------------
     void showPopupNote();
     void runRandonSound();
     void showPauseLayer();
-    // The stethoscope's introduction and its button; they come with the
-    // stethoscope's examination and do nothing yet.
+    // The stethoscope (Stethoscope does the work): its first appearance,
+    // its button, and showing it in the room view or hiding it in zooms.
     void animaStethoscope();
     void callEarPhone();
+    void showStethoscope();
+    void hideStethoscope();
+    // Touch on the stethoscope (button and chest piece) and on the button
+    // column, for the overlays that must keep them from being used.
+    void setStethoscopeTouch(bool on);
+    void setButtonColumnTouch(bool on);
 
     // --- ClinicRoomDelegate ----------------------------------------------------
     void activeButton(int pageIndex, int pagesMoved, bool forward) override;
@@ -98,14 +106,14 @@ class ClinicRoomLayer : public engine::ColorLayer, public ClinicRoomDelegate {
     void backEyeZoomToDefault() override;
     void showXRayLayer(bool show) override;
     void changeXRayLayer() override;
-    bool isEarPhoneApear() override { return earPhoneShown_; }
-    void setIsEarPhoneApear(bool apear) override { earPhoneShown_ = apear; }
-    bool isMovingEarPhone() override { return earPhoneMoving_; }
-    void setIsMovingEarPhone(bool moving) override { earPhoneMoving_ = moving; }
+    bool isEarPhoneApear() override;
+    void setIsEarPhoneApear(bool apear) override;
+    bool isMovingEarPhone() override;
+    void setIsMovingEarPhone(bool moving) override;
     void setMovingEarPhone(engine::Point point) override;
     bool checkEarPhoneContentPoint(engine::Point point) override;
     void hideEarPhone() override;
-    bool getIsEarPhoneRuningBack() override { return earPhoneRunningBack_; }
+    bool getIsEarPhoneRuningBack() override;
 
     // --- State, for the room's children and tests ---------------------------------
     bool getIsShowNote() const { return noteShown_; }
@@ -129,9 +137,13 @@ class ClinicRoomLayer : public engine::ColorLayer, public ClinicRoomDelegate {
     const engine::Array<engine::Sprite>& getPageDots() const { return pageDots_; }
     engine::Menu* getPauseMenu() const { return pauseMenu_; }
     engine::MenuItem* getPauseItem() const { return pauseItem_; }
-    engine::Menu* getStethoscopeMenu() const { return stethoscopeMenu_; }
-    engine::Sprite* getChestPiece() const { return chestPiece_; }
-    DebugDraw* getTube() const { return tube_; }
+    Stethoscope* getStethoscope() const { return stethoscope_; }
+    engine::Menu* getStethoscopeMenu() const;
+    engine::Sprite* getChestPiece() const;
+    DebugDraw* getTube() const;
+    ButtonControlLayer* getButtonControl() const { return buttonControl_; }
+    // The zoom picker while it is shown, else nullptr.
+    ZoomLayer* getZoomPicker() const { return zoomPicker_; }
     engine::Sprite* getHintBubble() const { return hintBubble_; }
     engine::Sprite* getHintTool() const { return hintTool_; }
     // The open pause menu, or nullptr.
@@ -144,7 +156,9 @@ class ClinicRoomLayer : public engine::ColorLayer, public ClinicRoomDelegate {
     float patientStandingHeight() const;
     void showPageDots();
     void setPauseTouch(bool on);
-    void setStethoscopeTouch(bool on);
+    void addButtonColumn();
+    // False (logged once) when the room has no patient to examine.
+    bool hasPatient() const;
 
     NoteHeathPopupLayer* medicalNote_ = nullptr;
     engine::Array<engine::Sprite> pageDots_;
@@ -153,11 +167,10 @@ class ClinicRoomLayer : public engine::ColorLayer, public ClinicRoomDelegate {
     std::array<engine::Sprite*, 2> xRayCorners_{};
     AbstractCharacter* patient_ = nullptr;
     engine::Sprite* menuBar_ = nullptr;
-    engine::Sprite* stethoscopeIconCopy_ = nullptr;
-    engine::Menu* stethoscopeMenu_ = nullptr;
-    engine::Sprite* chestPiece_ = nullptr;
-    DebugDraw* tube_ = nullptr;
-    bool earPhoneRunningBack_ = false;
+    Stethoscope* stethoscope_ = nullptr;
+    ButtonControlLayer* buttonControl_ = nullptr;
+    ZoomLayer* zoomPicker_ = nullptr;
+    mutable bool missingPatientLogged_ = false;
     engine::Point patientStartPoint_;
     engine::Point backgroundHomePoint_;
     engine::Sprite* hintBubble_ = nullptr;
@@ -176,8 +189,6 @@ class ClinicRoomLayer : public engine::ColorLayer, public ClinicRoomDelegate {
     bool busy_ = false;
     bool firstEnable_ = true;
     bool xRayWalkAllowed_ = true;
-    bool earPhoneShown_ = false;
-    bool earPhoneMoving_ = false;
     bool stethoscopeIntroPending_ = true;
     bool menuIntroPending_ = true;
 };

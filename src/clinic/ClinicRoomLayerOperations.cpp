@@ -5,6 +5,7 @@
 
 #include "app/AbstractScene.h"
 #include "app/GameLog.h"
+#include "clinic/ButtonControlLayer.h"
 #include "clinic/ClinicRoomLayer.h"
 #include "clinic/RoomPictures.h"
 #include "data/DataManager.h"
@@ -48,11 +49,14 @@ void ClinicRoomLayer::setDisableTouchLayer(bool enable) {
     if (enable) {
         engine::logDebug(kGameLogTag, "enable menu");
         showPageDots();
+        if (firstEnable_ && hasPatient()) {
+            buttonControl_->addItems();
+        }
         firstEnable_ = false;
     }
     showPartHint();
     menuIntroPending_ = false;
-    if (stethoscopeIntroPending_) {
+    if (stethoscopeIntroPending_ && hasPatient()) {
         stethoscopeIntroPending_ = false;
         animaStethoscope();
     }
@@ -68,18 +72,16 @@ void ClinicRoomLayer::setIsShowNote(bool shown) {
     noteShown_ = shown;
     setPauseTouch(!shown);
     setStethoscopeTouch(!shown);
+    setButtonColumnTouch(!shown);
 }
 
 void ClinicRoomLayer::disableZoomBtn(bool disable) {
+    setButtonColumnTouch(!disable);
     setPauseTouch(!disable);
 }
 
 void ClinicRoomLayer::setPauseTouch(bool on) {
     pauseMenu_->setTouchEnabled(on);
-}
-
-void ClinicRoomLayer::setStethoscopeTouch(bool on) {
-    stethoscopeMenu_->setTouchEnabled(on);
 }
 
 void ClinicRoomLayer::activeButton(int pageIndex, int pagesMoved, bool forward) {
