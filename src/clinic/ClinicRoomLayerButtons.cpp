@@ -98,6 +98,7 @@ void ClinicRoomLayer::zoomPartCharacter(int zoomPart) {
             medicalNote_->setEnableBackButton();
         }
         setButtonColumnTouch(true);
+        setStethoscopeTouch(true);
     }
     if (zoomPart >= ZoomPartEye && zoomPart <= ZoomPartBody) {
         hideStethoscope();

@@ -11,6 +11,7 @@
 #include "engine/actions/DelayTime.h"
 #include "engine/actions/MoveTo.h"
 #include "engine/actions/Sequence.h"
+#include "engine/audio/AudioEngine.h"
 #include "engine/core/Create.h"
 #include "engine/platform/Log.h"
 #include "engine/scene/Director.h"
@@ -29,6 +30,10 @@ constexpr int kZMenu = 2;
 constexpr int kZIconCopy = 4;
 constexpr int kJumpTag = 5301;
 constexpr int kRunBackTag = 5302;
+// The stethoscope's sound files, as its sound bank plays them.
+constexpr const char* kHeadSound = "11_cyoushinki_head.ogg";
+constexpr const char* kLungSound = "12_cyoushinki_lung.ogg";
+constexpr const char* kHeartSound = "13_cyoushinki_heart.ogg";
 constexpr const char* kHeadRepeatKey = "schedueHead";
 constexpr const char* kLungRepeatKey = "schedueLung";
 constexpr const char* kHeartRepeatKey = "schedueHeart";
@@ -39,6 +44,17 @@ StethoscopeSound* sounds() {
 
 MedicalNoteData* noteData() {
     return DataManager::shareDataManager()->getMedicalNoteData();
+}
+
+// Stops every play of `file` still sounding, repeats included, and nothing
+// else.
+void stopEveryPlayOf(const char* file) {
+    engine::AudioEngine& audio = engine::AudioEngine::instance();
+    for (unsigned id : audio.activeEffects()) {
+        if (audio.effectFile(id) == file) {
+            audio.stopEffect(id);
+        }
+    }
 }
 
 // The rectangle around a part of the patient, in world space: the middle
@@ -366,14 +382,15 @@ void Stethoscope::playSoundHeart() {
     schedule([this](float) { schedueHeart(); }, kHeartRepeatKey, kHeartRepeat);
 }
 
-// Each stop ends only the stethoscope's own sound, so that the patient's
-// voice or a button click playing at the same time is not cut off.
+// Each stop ends only the stethoscope's own sound (every play of it that is
+// still sounding), so that the patient's voice or a button click playing at
+// the same time is not cut off.
 void Stethoscope::stopSoundHead() {
     if (!headPlaying_) {
         return;
     }
     headPlaying_ = false;
-    sounds()->stop_11_cyoushinki_head_effect();
+    stopEveryPlayOf(kHeadSound);
     unschedule(kHeadRepeatKey);
 }
 
@@ -382,7 +399,7 @@ void Stethoscope::stopSoundLung() {
         return;
     }
     lungPlaying_ = false;
-    sounds()->stop_12_cyoushinki_lung_effect();
+    stopEveryPlayOf(kLungSound);
     unschedule(kLungRepeatKey);
 }
 
@@ -391,7 +408,7 @@ void Stethoscope::stopSoundHeart() {
         return;
     }
     heartPlaying_ = false;
-    sounds()->stop_13_cyoushinki_heart_effect();
+    stopEveryPlayOf(kHeartSound);
     unschedule(kHeartRepeatKey);
 }
 
