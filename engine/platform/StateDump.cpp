@@ -116,6 +116,20 @@ bool StateDump::writeFile(const std::string& path) const {
     return true;
 }
 
+nlohmann::json StateDump::screenBox(const Node& node) {
+    // The content rectangle as drawn, in window pixels from the top-left
+    // corner: where a script would touch the node.
+    const Size size = node.getContentSize();
+    const Rect world = node.nodeToWorldTransform().apply(Rect(0, 0, size.width, size.height));
+    const Director& director = Director::instance();
+    const Point topLeft = director.convertToUI(Point(world.getMinX(), world.getMaxY()));
+    const Point bottomRight = director.convertToUI(Point(world.getMaxX(), world.getMinY()));
+    return nlohmann::json{{"x", rounded(topLeft.x)},
+                          {"y", rounded(topLeft.y)},
+                          {"width", rounded(bottomRight.x - topLeft.x)},
+                          {"height", rounded(bottomRight.y - topLeft.y)}};
+}
+
 nlohmann::json StateDump::nodeTree(const Node& node) {
     nlohmann::json j = nlohmann::json::object();
     j["type"] = node.typeName();
@@ -129,6 +143,9 @@ nlohmann::json StateDump::nodeTree(const Node& node) {
     j["y"] = rounded(anchor.y);
     j["width"] = rounded(node.getContentSize().width);
     j["height"] = rounded(node.getContentSize().height);
+    j["anchorX"] = rounded(node.getAnchorPoint().x);
+    j["anchorY"] = rounded(node.getAnchorPoint().y);
+    j["screen"] = screenBox(node);
     j["scaleX"] = rounded(node.getScaleX());
     j["scaleY"] = rounded(node.getScaleY());
     j["rotation"] = rounded(node.getRotation());

@@ -36,6 +36,8 @@ class StateDump {
 
     // One node and its subtree as the `tree` section shows it.
     static nlohmann::json nodeTree(const Node& node);
+    // A node's box on screen in window pixels, top-left origin.
+    static nlohmann::json screenBox(const Node& node);
     static nlohmann::json audioSection();
 
   private:

@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 
+#include "clinic/ClinicCodes.h"
 #include "engine/core/Point.h"
 #include "engine/scene/Layer.h"
 
@@ -22,9 +23,9 @@ class Sprite;
 // pop in with a short bounce. Presses go to the room through its delegate.
 class ButtonControlLayer : public engine::Layer {
   public:
-    // The menu claims touches just before the tool menu (priority 5), which
-    // takes every touch on the room, so the buttons stay pressable.
-    static constexpr int kMenuPriority = 4;
+    // The menu claims touches just before the tool menu, which takes every
+    // touch on the room, so the buttons stay pressable.
+    static constexpr int kMenuPriority = kButtonColumnTouchPriority;
     static constexpr int kZMenu = 1;
 
     static ButtonControlLayer* create();

@@ -52,3 +52,9 @@ inline constexpr int kButtonTagXRay = 2;  // X-ray
 
 // The only item of the stethoscope's menu.
 inline constexpr int kStethoscopeButtonTag = 1;
+
+// Touch priorities in the room (lower numbers are asked first). The tool
+// menu claims every touch that reaches it, so the button column's menu must
+// be asked before it for its buttons to work.
+inline constexpr int kToolMenuTouchPriority = 5;
+inline constexpr int kButtonColumnTouchPriority = 4;

@@ -9,7 +9,9 @@
 #include "characters/AbstractCharacter.h"
 #include "characters/CharacterFactory.h"
 #include "clinic/ClinicCodes.h"
+#include "clinic/MenuPageItemLayer.h"
 #include "clinic/RoomPictures.h"
+#include "clinic/ScrollMenuLayer.h"
 #include "clinic/Stethoscope.h"
 #include "data/DataManager.h"
 #include "engine/actions/CallFunc.h"
@@ -25,6 +27,8 @@
 #include "engine/ui/MenuItemSprite.h"
 #include "overlays/PauseLayer.h"
 #include "sound/SoundManager.h"
+#include "tools/AbstractItem.h"
+#include "tools/ToolCatalog.h"
 
 namespace {
 
@@ -62,6 +66,7 @@ bool ClinicRoomLayer::init() {
     winSize_ = engine::Director::instance().getWinSize();
     initBackgrounds();
     addLight();
+    addHealSequence();
     initPauseButton();
     initHintSprite();
     initHintItemSprite();
@@ -142,6 +147,8 @@ void ClinicRoomLayer::addItemForScene(int character) {
     characterId_ = character;
     addButtonColumn();
     addMenuBar();
+    createMenuItems();
+    setScrollMenu();
     createMenuButton();
 }
 
@@ -152,6 +159,35 @@ void ClinicRoomLayer::addMenuBar() {
     menuBar_->setPosition(RoomPictures::fromTopLeft(
         {winSize_.width * 0.5f, winSize_.height - barHeight * 3 * 0.125f}));
     addChild(menuBar_, kZMenuBar);
+}
+
+void ClinicRoomLayer::createMenuItems() {
+    for (int page = 1; page <= kToolMenuPageCount; ++page) {
+        engine::Array<AbstractItem> tools;
+        for (ToolSlot slot : {ToolSlot::Left, ToolSlot::Middle, ToolSlot::Right}) {
+            const ToolInfo* info = ToolCatalog::at(page, slot);
+            AbstractItem* tool = info != nullptr ? ToolCatalog::createTool(info->code) : nullptr;
+            if (tool != nullptr && info->code == ToolAntiseptic) {
+                tool->setIsRunAnimation(false);
+            }
+            tools.emplace_back(tool);
+        }
+        MenuPageItemLayer* items = MenuPageItemLayer::layer();
+        items->createItems(tools, toolBaseHeight_, toolMenuPageLastTag(page));
+        pages_.emplace_back(items);
+    }
+}
+
+void ClinicRoomLayer::setScrollMenu() {
+    toolMenu_ = ScrollMenuLayer::layerWithLayersMenu(pages_, 0);
+    toolMenu_->setPosition(0, 0);
+    toolMenu_->setDelegate(this);
+    toolMenu_->setVisible(false);
+    // The menu waits on the last page and bounces to the first when the
+    // examination starts.
+    toolMenu_->moveToMenu(kToolMenuPageCount);
+    toolMenu_->setCurrentCharacter(patient_, characterId_);
+    addChild(toolMenu_, kZToolMenu);
 }
 
 void ClinicRoomLayer::createMenuButton() {
@@ -177,6 +213,7 @@ void ClinicRoomLayer::createMenuButton() {
         addChild(dot, kZPageDots);
         pageDots_.emplace_back(dot);
     }
+    toolMenu_->setButtonMenuItems(pageDots_);
 }
 
 float ClinicRoomLayer::patientStandingHeight() const {

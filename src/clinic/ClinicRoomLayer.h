@@ -11,8 +11,12 @@
 class AbstractCharacter;
 class ButtonControlLayer;
 class DebugDraw;
+class HealSequence;
+class MenuPageItemLayer;
 class NoteHeathPopupLayer;
 class PauseLayer;
+class ResultLayer;
+class ScrollMenuLayer;
 class Stethoscope;
 class ZoomLayer;
 
@@ -29,8 +33,8 @@ class Sprite;
 // and leads back to the waiting room. Every child talks to it through
 // ClinicRoomDelegate only.
 //
-// The tool pages, the tool menu, the zoom views, the hints, the X-ray walk
-// and the heal sequence are not in the room yet: the delegate operations that belong to them do
+// The zoom views, the hints and the X-ray walk are not in the room yet: the
+// delegate operations that belong to them do
 // nothing (see ClinicRoomLayerPending.cpp), and no control on screen leads to
 // them.
 class ClinicRoomLayer : public engine::ColorLayer, public ClinicRoomDelegate {
@@ -41,12 +45,14 @@ class ClinicRoomLayer : public engine::ColorLayer, public ClinicRoomDelegate {
     static constexpr int kZTube = 1;
     static constexpr int kZMenuBar = 2;
     static constexpr int kZStethoscope = 2;
+    static constexpr int kZToolMenu = 3;
     static constexpr int kZPageDots = 4;
     static constexpr int kZPauseMenu = 5;
     static constexpr int kZButtonColumn = 5;
     static constexpr int kZPauseLayer = 7;
     static constexpr int kZZoomPicker = 7;
     static constexpr int kZNote = 8;
+    static constexpr int kZResultCard = 30;
     static constexpr int kZHintBubble = 99;
     static constexpr int kZHintTool = 100;
 
@@ -61,6 +67,8 @@ class ClinicRoomLayer : public engine::ColorLayer, public ClinicRoomDelegate {
     void addItemForScene(int character);
     void addCharacter(int character);
     void moveCharacter();
+    void createMenuItems();
+    void setScrollMenu();
     void createMenuButton();
     void addLight();
     void initHintSprite();
@@ -81,6 +89,17 @@ class ClinicRoomLayer : public engine::ColorLayer, public ClinicRoomDelegate {
     // column, for the overlays that must keep them from being used.
     void setStethoscopeTouch(bool on);
     void setButtonColumnTouch(bool on);
+
+    // --- Heal sequence and result card (ClinicRoomLayerHeal.cpp) -------------
+    // Clears the room away and shows the result card, once per visit.
+    void addResultPopup();
+    HealSequence* getHealSequence() const { return healSequence_; }
+    // The result card, or nullptr before the last cure.
+    ResultLayer* getResultLayer() const { return resultLayer_; }
+    // Only the flag; the note itself and the touches are left as they are.
+    void setNoteShownFlag(bool shown) { noteShown_ = shown; }
+    // The note is open only as far as its tab (or not made yet).
+    bool isNotePutAway() const;
 
     // --- ClinicRoomDelegate ----------------------------------------------------
     void activeButton(int pageIndex, int pagesMoved, bool forward) override;
@@ -134,6 +153,9 @@ class ClinicRoomLayer : public engine::ColorLayer, public ClinicRoomDelegate {
     engine::Sprite* getXRayCorner(int index) const { return xRayCorners_[index]; }
     engine::Sprite* getLight(int number) const { return lights_[number - 1]; }
     engine::Sprite* getMenuBar() const { return menuBar_; }
+    ScrollMenuLayer* getToolMenu() const { return toolMenu_; }
+    const engine::Array<MenuPageItemLayer>& getPages() const { return pages_; }
+    bool getIsMenuIntroPending() const { return menuIntroPending_; }
     const engine::Array<engine::Sprite>& getPageDots() const { return pageDots_; }
     engine::Menu* getPauseMenu() const { return pauseMenu_; }
     engine::MenuItem* getPauseItem() const { return pauseItem_; }
@@ -159,8 +181,12 @@ class ClinicRoomLayer : public engine::ColorLayer, public ClinicRoomDelegate {
     void addButtonColumn();
     // False (logged once) when the room has no patient to examine.
     bool hasPatient() const;
+    void addHealSequence();
+    void clearAwayForResult();
 
     NoteHeathPopupLayer* medicalNote_ = nullptr;
+    ScrollMenuLayer* toolMenu_ = nullptr;
+    engine::Array<MenuPageItemLayer> pages_;
     engine::Array<engine::Sprite> pageDots_;
     engine::Sprite* roomBackground_ = nullptr;
     engine::Sprite* healBackground_ = nullptr;
@@ -180,12 +206,12 @@ class ClinicRoomLayer : public engine::ColorLayer, public ClinicRoomDelegate {
     engine::MenuItem* pauseItem_ = nullptr;
     engine::Menu* pauseMenu_ = nullptr;
     engine::Action* xRayWalkAction_ = nullptr;
+    HealSequence* healSequence_ = nullptr;
+    ResultLayer* resultLayer_ = nullptr;
     bool zoomOpen_ = false;
     int characterId_ = 0;
     int toolBaseHeight_ = 0;
     bool noteShown_ = true;
-    bool gameCleared_ = false;
-    bool lightsOn_ = false;
     bool busy_ = false;
     bool firstEnable_ = true;
     bool xRayWalkAllowed_ = true;

@@ -7,7 +7,9 @@
 #include "app/GameLog.h"
 #include "clinic/ButtonControlLayer.h"
 #include "clinic/ClinicRoomLayer.h"
+#include "clinic/HealSequence.h"
 #include "clinic/RoomPictures.h"
+#include "clinic/ScrollMenuLayer.h"
 #include "data/DataManager.h"
 #include "engine/actions/MoveTo.h"
 #include "engine/platform/Log.h"
@@ -46,8 +48,12 @@ void ClinicRoomLayer::setDisableTouchLayer(bool enable) {
         // Scheduling the key again would only renew the interval.
         schedule([this](float) { runRandonSound(); }, kRandomVoiceKey, kRandomVoiceInterval);
     }
-    if (enable) {
+    if (!enable) {
+        toolMenu_->disableTouch(false);
+    } else {
         engine::logDebug(kGameLogTag, "enable menu");
+        // A heal sequence keeps the tools still until it is over.
+        toolMenu_->disableTouch(!healSequence_->isRunning());
         showPageDots();
         if (firstEnable_ && hasPatient()) {
             buttonControl_->addItems();
@@ -55,7 +61,11 @@ void ClinicRoomLayer::setDisableTouchLayer(bool enable) {
         firstEnable_ = false;
     }
     showPartHint();
-    menuIntroPending_ = false;
+    toolMenu_->setVisible(true);
+    if (menuIntroPending_) {
+        menuIntroPending_ = false;
+        toolMenu_->moveToMenu(1);
+    }
     if (stethoscopeIntroPending_ && hasPatient()) {
         stethoscopeIntroPending_ = false;
         animaStethoscope();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "clinic/ClinicCodes.h"
 #include "engine/core/Point.h"
 #include "engine/core/Rect.h"
 #include "engine/scene/Node.h"
@@ -27,9 +28,10 @@ class Stethoscope : public engine::Node {
   public:
     enum class Area { None, Head, Lung, Heart };
 
-    // Just before the tool menu (priority 5) but after the zoom picker
-    // (-10) and the pause overlay, which must keep it from being tapped.
-    static constexpr int kMenuPriority = 4;
+    // Asked just before the tool menu (which takes every touch on the room)
+    // but after the zoom picker and the pause overlay, which must keep it
+    // from being tapped.
+    static constexpr int kMenuPriority = kButtonColumnTouchPriority;
     static constexpr int kButtonTag = 1;
     static constexpr float kDrop = 140;  // the button's centre below the middle
     static constexpr float kJumpSeconds = 0.5f;

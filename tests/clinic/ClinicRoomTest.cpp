@@ -160,6 +160,8 @@ class ActiveButtonTest : public ClinicTest, public ::testing::WithParamInterface
 TEST_P(ActiveButtonTest, SlidesTheRoomTenPointsAPageAndLightsThePagesDot) {
     const PageCase& c = GetParam();
     enterRoom();
+    // The room's own slide to the menu's waiting page ends first.
+    stepFrames(framesOf(0.5));
     room_->setIsBusy(c.busy);
     const Point home = room_->getRoomBackground()->getPosition();
     room_->activeButton(c.pageIndex, c.pagesMoved, c.forward);

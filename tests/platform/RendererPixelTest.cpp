@@ -105,6 +105,78 @@ TEST_P(RendererPixelTest, TransformedChildLandsWhereItsTransformSays) {
     }
 }
 
+struct Smoothing {
+    const char* name;
+    float scale;
+    float rotation;
+};
+const Smoothing kSmoothings[] = {
+    {"scaled up", 10, 0}, {"scaled and turned", 10, 30}, {"turned a quarter", 10, 90}};
+
+// A picture drawn larger or turned is sampled linearly: the seam between
+// two colours becomes a ramp of mixed pixels instead of a hard stair.
+TEST_P(RendererPixelTest, ScaledAndTurnedPicturesAreSampledSmoothly) {
+    ASSERT_TRUE(writePng(engine_->resources().file("seam.png"), 8, 8, [](int x, int) {
+        return x < 4 ? Rgba{0, 0, 255, 255} : kRed;
+    }));
+    for (const Smoothing& c : kSmoothings) {
+        SCOPED_TRACE(c.name);
+        Sprite* seam = Sprite::create("seam.png");
+        ASSERT_NE(seam, nullptr);
+        seam->setPosition(240, 400);
+        seam->setScale(c.scale);
+        seam->setRotation(c.rotation);
+        scene_->addChild(seam);
+        std::vector<Rgba> frame = engine_->frame();
+        // Ten samples a picture pixel across the seam, on 16 rows: a hard
+        // edge has no mixed sample, a linear ramp about six on every row.
+        int rowsWithARamp = 0;
+        for (int row = 0; row < 16; ++row) {
+            int mixed = 0;
+            for (int i = 0; i <= 20; ++i) {
+                Point p = seam->convertToWorldSpace(Point(3 + i * 0.1f, 0.5f + row * 0.45f));
+                Rgba px = engine_->atWorld(frame, p.x, p.y);
+                mixed += px.r > 50 && px.r < 205 ? 1 : 0;
+            }
+            rowsWithARamp += mixed >= 3 ? 1 : 0;
+        }
+        EXPECT_EQ(rowsWithARamp, 16) << "the seam is a hard edge";
+        seam->removeFromParent();
+    }
+}
+
+// Linear sampling must not pull the colour of clear pixels into a shape's
+// edge: a red square on a clear ground, enlarged over white, has no dark
+// rim (on straight-alpha renderers the clear pixels are black).
+TEST_P(RendererPixelTest, SmoothEdgesHaveNoDarkRim) {
+    ASSERT_TRUE(writePng(engine_->resources().file("square.png"), 12, 12, [](int x, int y) {
+        bool inside = x >= 3 && x < 9 && y >= 3 && y < 9;
+        return inside ? kRed : Rgba{0, 0, 0, 0};
+    }));
+    for (const Smoothing& c : kSmoothings) {
+        SCOPED_TRACE(c.name);
+        Sprite* square = Sprite::create("square.png");
+        ASSERT_NE(square, nullptr);
+        square->setPosition(240, 400);
+        square->setScale(c.scale);
+        square->setRotation(c.rotation);
+        scene_->addChild(square);
+        std::vector<Rgba> frame = engine_->frame();
+        int dark = 0;
+        int blended = 0;
+        for (int y = 300; y < 500; ++y) {
+            for (int x = 140; x < 340; ++x) {
+                Rgba px = engine_->at(frame, x, y);
+                dark += px.r < 230 ? 1 : 0;
+                blended += px.g > 40 && px.g < 215 ? 1 : 0;
+            }
+        }
+        EXPECT_EQ(dark, 0);
+        EXPECT_GT(blended, 50) << "the edge is not smoothed";
+        square->removeFromParent();
+    }
+}
+
 // Premultiplied blending (GL) and straight blending (software) give the
 // same pixel for a half-transparent picture and for half opacity.
 TEST_P(RendererPixelTest, HalfTransparentRedOverWhiteIsPink) {

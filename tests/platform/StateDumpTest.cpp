@@ -104,6 +104,56 @@ TEST_F(StateDumpTest, TreeShowsEachNodeWithWorldPositionAndInheritedVisibility) 
     EXPECT_FALSE(h.contains("picture"));
 }
 
+struct ScreenBoxCase {
+    const char* name;
+    float frameWidth, frameHeight;  // window pixels
+    float anchorX, anchorY;
+    float scale, rotation;
+    json screen;  // expected box in window pixels, top-left origin
+};
+
+class StateDumpScreenBoxTest : public StateDumpTest,
+                               public ::testing::WithParamInterface<ScreenBoxCase> {};
+
+TEST_P(StateDumpScreenBoxTest, EveryNodeGivesItsAnchorAndItsBoxInWindowPixels) {
+    const ScreenBoxCase& c = GetParam();
+    Director::instance().setFrameSize(c.frameWidth, c.frameHeight);
+    Director::instance().setDesignResolutionFixedWidth(480);
+    Scene* scene = Scene::create();
+    Layer* layer = Layer::create();
+    layer->setPosition(100, 50);
+    Sprite* ball = Sprite::create("ball.png");  // 40 x 20
+    ASSERT_NE(ball, nullptr);
+    ball->setAnchorPoint(Point(c.anchorX, c.anchorY));
+    ball->setPosition(20, 30);
+    ball->setScale(c.scale);
+    ball->setRotation(c.rotation);
+    layer->addChild(ball);
+    scene->addChild(layer);
+    Director::instance().runWithScene(scene);
+    Director::instance().mainLoop(1.0f / 60, false);
+
+    const json b = StateDump::instance().build()["tree"]["children"][0]["children"][0];
+    EXPECT_EQ(b["anchorX"], c.anchorX);
+    EXPECT_EQ(b["anchorY"], c.anchorY);
+    EXPECT_EQ(b["screen"], c.screen);
+    const json l = StateDump::instance().build()["tree"]["children"][0];
+    EXPECT_EQ(l["screen"]["width"], c.frameWidth) << "a layer covers the window";
+}
+
+// The ball's anchor is at (120, 80) in design points on an 800-point-high
+// design screen (height 800 for both frames below).
+INSTANTIATE_TEST_SUITE_P(
+    Boxes, StateDumpScreenBoxTest,
+    ::testing::Values(
+        ScreenBoxCase{"CentredSmallWindow", 480, 800, 0.5f, 0.5f, 1, 0,
+                      json{{"x", 100.0}, {"y", 710.0}, {"width", 40.0}, {"height", 20.0}}},
+        ScreenBoxCase{"CornerAnchorLargeWindow", 1536, 2560, 0, 0, 1, 0,
+                      json{{"x", 384.0}, {"y", 2240.0}, {"width", 128.0}, {"height", 64.0}}},
+        ScreenBoxCase{"ScaledAndTurned", 480, 800, 0.5f, 0.5f, 2, 90,
+                      json{{"x", 100.0}, {"y", 680.0}, {"width", 40.0}, {"height", 80.0}}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(StateDumpTest, RegisteredSectionsAddToOrReplaceTheBuiltInOnes) {
     StateDump& dump = StateDump::instance();
     dump.registerSection("store", [] { return json{{"bgmVolume", 1.0}}; });

@@ -1,6 +1,54 @@
 #include "engine/render/sdl/BlendSupport.h"
 
+#include <algorithm>
+#include <vector>
+
 namespace engine {
+
+namespace {
+
+// Straight-alpha pictures keep a colour in their clear pixels (black, from
+// most painters). Linear filtering blends that colour into the edge of the
+// shape, which then shows a dark fringe when scaled or turned. Giving every
+// clear pixel next to the shape the shape's colour (alpha stays 0) keeps the
+// filtered edge the colour of the shape. Premultiplied pictures need none
+// of this: their clear pixels weigh nothing.
+void bleedIntoClearPixels(SDL_Surface* argb) {
+    if (SDL_MUSTLOCK(argb) && SDL_LockSurface(argb) != 0) {
+        return;
+    }
+    const int w = argb->w;
+    const int h = argb->h;
+    const int pitch = argb->pitch / 4;
+    auto* pixels = static_cast<uint32_t*>(argb->pixels);
+    std::vector<uint32_t> source(pixels, pixels + static_cast<size_t>(pitch) * h);
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) {
+            if ((source[y * pitch + x] >> 24) != 0) {
+                continue;
+            }
+            uint32_t r = 0, g = 0, b = 0, weight = 0;
+            for (int ny = std::max(0, y - 1); ny <= std::min(h - 1, y + 1); ++ny) {
+                for (int nx = std::max(0, x - 1); nx <= std::min(w - 1, x + 1); ++nx) {
+                    uint32_t p = source[ny * pitch + nx];
+                    uint32_t a = p >> 24;
+                    r += a * ((p >> 16) & 0xff);
+                    g += a * ((p >> 8) & 0xff);
+                    b += a * (p & 0xff);
+                    weight += a;
+                }
+            }
+            if (weight > 0) {
+                pixels[y * pitch + x] = ((r / weight) << 16) | ((g / weight) << 8) | (b / weight);
+            }
+        }
+    }
+    if (SDL_MUSTLOCK(argb)) {
+        SDL_UnlockSurface(argb);
+    }
+}
+
+}  // namespace
 
 SDL_BlendMode BlendSupport::premultipliedMode() {
     return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA,
@@ -40,11 +88,14 @@ SDL_Texture* BlendSupport::upload(SDL_Surface* surface) const {
     if (premultiplied_) {
         SDL_PremultiplyAlpha(argb->w, argb->h, SDL_PIXELFORMAT_ARGB8888, argb->pixels, argb->pitch,
                              SDL_PIXELFORMAT_ARGB8888, argb->pixels, argb->pitch);
+    } else {
+        bleedIntoClearPixels(argb);
     }
     SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, argb);
     SDL_FreeSurface(argb);
     if (texture != nullptr) {
         SDL_SetTextureBlendMode(texture, mode_);
+        SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
     }
     return texture;
 }
@@ -54,6 +105,7 @@ SDL_Texture* BlendSupport::createTarget(int width, int height) const {
                                              SDL_TEXTUREACCESS_TARGET, width, height);
     if (texture != nullptr) {
         SDL_SetTextureBlendMode(texture, mode_);
+        SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
     }
     return texture;
 }

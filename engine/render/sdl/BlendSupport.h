@@ -14,7 +14,8 @@ namespace engine {
 // ONE_MINUS_SRC_ALPHA). The GL renderers accept that as a custom blend mode;
 // SDL's software renderer rejects it. So pictures are kept premultiplied with
 // the custom mode where it is accepted and straight with SDL_BLENDMODE_BLEND
-// where it is not; both give the same pixels.
+// where it is not; both give the same pixels. Every picture is sampled
+// linearly, so scaled and turned sprites stay smooth.
 class BlendSupport {
   public:
     explicit BlendSupport(SDL_Renderer* renderer);

@@ -17,6 +17,7 @@ namespace {
 constexpr float kRadToDeg = 57.2957795f;
 constexpr float kSkewTolerance = 1e-3f;   // |cos| of the angle between the picture's axes
 constexpr float kAngleTolerance = 1e-3f;  // degrees treated as no rotation
+constexpr float kSizeTolerance = 1e-2f;   // pixels treated as the picture's own size
 
 uint8_t toByte(float v) {
     return static_cast<uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255));
@@ -145,6 +146,12 @@ void SdlRenderer::drawPicture(SDL_Texture* texture, const SDL_Rect& src, const C
     SDL_FRect dst{centre.x - w * 0.5f, centre.y - h * 0.5f, w, h};
     blend_->modulate(texture, color.r, color.g, color.b, opacity);
     if (!mirrored && std::fabs(angle) < kAngleTolerance) {
+        if (std::fabs(w - src.w) < kSizeTolerance && std::fabs(h - src.h) < kSizeTolerance) {
+            // Drawn at its own size: on whole pixels, so linear sampling
+            // does not soften it.
+            dst.x = std::round(dst.x);
+            dst.y = std::round(dst.y);
+        }
         SDL_RenderCopyF(renderer_, texture, &src, &dst);
         lastPath_ = Path::Copy;
         return;

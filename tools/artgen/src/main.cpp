@@ -12,6 +12,7 @@
 #include "Builder.h"
 #include "Checker.h"
 #include "ContactSheet.h"
+#include "EdgeChecker.h"
 #include "Manifest.h"
 
 namespace {
@@ -73,7 +74,10 @@ int check(const std::string& manifestPath, const std::string& root) {
         std::cerr << "artgen: " << error << '\n';
         return 1;
     }
-    const auto problems = artgen::Checker::problems(manifest, root);
+    auto problems = artgen::Checker::problems(manifest, root);
+    for (auto& cut : artgen::EdgeChecker::problems(manifest, root)) {
+        problems.push_back(std::move(cut));
+    }
     for (const auto& problem : problems) {
         std::cerr << problem << '\n';
     }
