@@ -182,7 +182,10 @@ void Stethoscope::setTouchAllowed(bool allowed) {
 }
 
 void Stethoscope::applyMenuTouch() {
-    menu_->setTouchEnabled(!putAside_ && touchAllowed_ && !runningBack_);
+    // While the chest piece is out the button would do nothing, and it
+    // overlaps the chest piece's lower corner: it lets those touches through
+    // to the chest piece.
+    menu_->setTouchEnabled(!putAside_ && touchAllowed_ && !shown_);
 }
 
 // --- The examination -----------------------------------------------------------
@@ -194,6 +197,7 @@ void Stethoscope::callEarPhone() {
     SoundManager::shareSoundManager()->getClickButtonSound()->play_8_cyoushinki_select_effect();
     tube_->setShouldDraw(true);
     shown_ = true;
+    applyMenuTouch();
     // Out to the button's upper-right corner.
     const engine::Size icon = RoomPictures::sprite(kButtonPicture)->getContentSize();
     const engine::Point at = chestPiece_->getPosition();

@@ -11,6 +11,7 @@
 #include "clinic/ButtonControlLayer.h"
 #include "clinic/ClinicRoomLayer.h"
 #include "clinic/DebugDraw.h"
+#include "clinic/ScrollMenuLayer.h"
 #include "clinic/Stethoscope.h"
 #include "data/DataManager.h"
 #include "data/MedicalNoteData.h"
@@ -146,7 +147,8 @@ TEST_F(StethoscopeTest, ChestPieceJumpsOutOnceWithTheTubeDrawnToIt) {
     dragTo(Point(300, 500));
     expectBox(tubeBox(), rest, Point(300, 500));
 
-    takeOut();  // a second tap does nothing
+    room_->setIsMovingEarPhone(false);  // the finger lets go elsewhere
+    takeOut();                          // a second tap does nothing
     EXPECT_EQ(timesPlayed(kSelect), 1);
     EXPECT_EQ(room_->getChestPiece()->getPosition(), Point(300, 500));
 }
@@ -350,6 +352,75 @@ TEST_F(StethoscopeTest, NotesLastPageShowsWhatWasHeard) {
     EXPECT_EQ(note_->getHeartRateLabel()->getString(), std::to_string(data->getHeartTime()));
     EXPECT_TRUE(isShown(note_->getHeadIcon()));
     EXPECT_TRUE(isShown(note_->getHeartIcon()));
+}
+
+// The drag as the player does it: a finger on the chest piece, carried by
+// the tool menu.
+class StethoscopeTouchTest : public StethoscopeTest {
+  protected:
+    Point pixel(Point world) const { return toPixels(world); }
+    void fingerDown() {
+        const Point at = pixel(room_->getChestPiece()->getPosition());
+        touchDown(0, at.x, at.y);
+    }
+    void fingerTo(Point world) {
+        const Point at = pixel(world);
+        touchMove(0, at.x, at.y);
+    }
+};
+
+TEST_F(StethoscopeTouchTest, FingerCarriesTheChestPieceOverHeadLungsAndHeart) {
+    takeOut();
+    const int page = room_->getToolMenu()->getCurrentPage();
+    fingerDown();
+    EXPECT_TRUE(room_->isMovingEarPhone());
+    fingerTo(on(Part::Face, 0, 0));
+    EXPECT_EQ(stethoscopeSoundsPlaying(), std::vector<std::string>{kHead});
+    fingerTo(on(Part::Body, -0.3f, -0.3f));
+    EXPECT_EQ(stethoscopeSoundsPlaying(), std::vector<std::string>{kLung});
+    const Point heart = on(Part::Heart, 0, 0);
+    fingerTo(heart);
+    EXPECT_EQ(stethoscopeSoundsPlaying(), std::vector<std::string>{kHeart});
+    EXPECT_NEAR(room_->getChestPiece()->getPositionX(), heart.x, 0.5f);
+    EXPECT_NEAR(room_->getChestPiece()->getPositionY(), heart.y, 0.5f);
+    touchUp(0, pixel(heart).x, pixel(heart).y);
+    EXPECT_TRUE(stethoscopeSoundsPlaying().empty());
+    EXPECT_TRUE(room_->getIsEarPhoneRuningBack());
+    // The drag was the stethoscope's alone: the pages never moved.
+    stepFrames(framesOf(1.0));
+    EXPECT_EQ(room_->getToolMenu()->getCurrentPage(), page);
+    EXPECT_FALSE(room_->isEarPhoneApear());
+}
+
+TEST_F(StethoscopeTouchTest, CancelledDragLeavesNoSoundAndTheRoomAnswering) {
+    takeOut();
+    fingerDown();
+    fingerTo(on(Part::Heart, 0, 0));
+    ASSERT_EQ(stethoscopeSoundsPlaying(), std::vector<std::string>{kHeart});
+    touchCancel(0);
+    EXPECT_TRUE(stethoscopeSoundsPlaying().empty());
+    EXPECT_FALSE(room_->isMovingEarPhone());
+    stepFrames(framesOf(1.0));
+    EXPECT_FALSE(room_->isEarPhoneApear());
+    clearAudio();
+    stepFrames(framesOf(25));
+    EXPECT_EQ(stethoscopePlays(), 0);
+    // The next touch is taken as usual.
+    EXPECT_FALSE(room_->getToolMenu()->isTouchBusy());
+    takeOut();
+    EXPECT_EQ(timesPlayed(kSelect), 1);
+}
+
+TEST_F(StethoscopeTouchTest, ChestPieceRunningBackCannotBeCaught) {
+    takeOut();
+    fingerDown();
+    fingerTo(on(Part::Face, 0, 0));
+    touchUp(0, pixel(on(Part::Face, 0, 0)).x, pixel(on(Part::Face, 0, 0)).y);
+    stepFrames(framesOf(0.2));
+    fingerDown();  // on the chest piece, half way home
+    EXPECT_FALSE(room_->isMovingEarPhone());
+    fingerTo(on(Part::Face, 0, 0));
+    EXPECT_EQ(stethoscopePlays(), 1);
 }
 
 class NoPatientTest : public ClinicTest {};

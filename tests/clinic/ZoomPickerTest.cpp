@@ -7,6 +7,8 @@
 #include "RecordingDelegate.h"
 #include "clinic/ButtonControlLayer.h"
 #include "clinic/ClinicRoomLayer.h"
+#include "clinic/MenuPageItemLayer.h"
+#include "clinic/ScrollMenuLayer.h"
 #include "data/DataManager.h"
 #include "engine/input/TouchDispatcher.h"
 #include "engine/scene/Director.h"
@@ -14,6 +16,7 @@
 #include "engine/ui/Menu.h"
 #include "engine/ui/MenuItemSprite.h"
 #include "overlays/PauseLayer.h"
+#include "tools/AbstractItem.h"
 #include "zoom/ZoomLayer.h"
 
 namespace clinictest {
@@ -196,6 +199,35 @@ TEST_F(ZoomPickerRoomTest, PickingAPartPutsTheStethoscopeAwayAndTheGlassBringsIt
     EXPECT_EQ(column()->getZoomBtn()->pictureName(), "dia_glass_1.png");
     EXPECT_TRUE(isShown(room_->getStethoscopeMenu()));
     EXPECT_TRUE(room_->getStethoscopeMenu()->isTouchEnabled());
+}
+
+TEST_F(ZoomPickerRoomTest, ButtonsAreAskedBeforeTheToolMenuAndThePickerBeforeBoth) {
+    ScrollMenuLayer* tools = room_->getToolMenu();
+    EXPECT_LT(column()->getPMenu()->getTouchPriority(), tools->getTouchPriority());
+    EXPECT_LT(ZoomLayer::kTouchPriority, column()->getPMenu()->getTouchPriority());
+    // The glass works although the tool menu takes every touch it sees.
+    const Point glass = toPixels(column()->getZoomBtn()->getPosition());
+    touchDown(0, glass.x, glass.y);
+    EXPECT_FALSE(tools->isTouchBusy());
+    touchUp(0, glass.x, glass.y);
+    ASSERT_NE(room_->getZoomPicker(), nullptr);
+
+    // With the picker up, a drag from a tool neither picks it up nor slides
+    // the pages; the picker takes it as a tap outside.
+    room_->getZoomPicker()->setIsTouchable(false);
+    AbstractItem* medicine = tools->getPage(1)->getLeftItem();
+    const Point rest = medicine->getPosition();
+    const Point from = toPixels(medicine->convertToWorldSpace(
+        Point(medicine->getContentSize().width / 2, medicine->getContentSize().height / 2)));
+    touchDown(0, from.x, from.y);
+    for (int i = 1; i <= 10; ++i) {
+        touchMove(0, from.x + 10 * i, from.y - 20 * i);
+    }
+    touchUp(0, from.x + 100, from.y - 200);
+    EXPECT_FALSE(tools->isTouchBusy());
+    EXPECT_EQ(tools->getDraggedItem(), nullptr);
+    EXPECT_EQ(medicine->getPosition(), rest);
+    EXPECT_EQ(tools->getCurrentPage(), 1);
 }
 
 TEST_F(ZoomPickerRoomTest, PauseOverlayKeepsTheGlassFromOpeningThePicker) {
