@@ -36,7 +36,7 @@ void ClinicRoomLayer::showZoomLayer(bool show) {
         if (zoomPicker_ != nullptr) {
             return;
         }
-        zoomOpen_ = true;
+        state_.setZoomOpen(true);
         buttonControl_->changeZoomBtnImg(kGlassInZoom);
         setButtonColumnTouch(false);
         stopShowPartHint();
@@ -51,7 +51,7 @@ void ClinicRoomLayer::showZoomLayer(bool show) {
         setStethoscopeTouch(false);
         return;
     }
-    zoomOpen_ = false;
+    state_.setZoomOpen(false);
     showStethoscope();
     buttonControl_->changeZoomBtnImg(kGlassInRoom);
     buttonControl_->getXRayBtn()->setVisible(true);
@@ -77,7 +77,7 @@ void ClinicRoomLayer::hideZoomLayer() {
         zoomPicker_->removeFromParentAndCleanup(true);
         zoomPicker_ = nullptr;
     }
-    zoomOpen_ = false;
+    state_.setZoomOpen(false);
     showPartHint();
 }
 
@@ -89,7 +89,7 @@ void ClinicRoomLayer::zoomPartCharacter(int zoomPart) {
     setPauseTouch(true);
     buttonControl_->changeZoomBtnImg(kGlassInZoom);
     buttonControl_->setZoomFlag(false);
-    zoomOpen_ = true;
+    state_.setZoomOpen(true);
     if (zoomPicker_ != nullptr) {
         zoomPicker_->removeFromParentAndCleanup(true);
         zoomPicker_ = nullptr;

@@ -41,13 +41,17 @@ void ClinicRoomLayer::showPopupNote() {
     }
     medicalNote_->setDelegate(this);
     addChild(medicalNote_, kZNote);
+    state_.noteOpened();
 }
 
 void ClinicRoomLayer::setDisableTouchLayer(bool enable) {
-    if (firstEnable_) {
+    if (state_.isFirstEnable()) {
         // Scheduling the key again would only renew the interval.
         schedule([this](float) { runRandonSound(); }, kRandomVoiceKey, kRandomVoiceInterval);
     }
+    // Taken before the controls come on: the first hand-over introduces the
+    // menu and the stethoscope however it switches the controls.
+    const bool introducing = state_.introduce();
     if (!enable) {
         toolMenu_->disableTouch(false);
     } else {
@@ -55,19 +59,17 @@ void ClinicRoomLayer::setDisableTouchLayer(bool enable) {
         // A heal sequence keeps the tools still until it is over.
         toolMenu_->disableTouch(!healSequence_->isRunning());
         showPageDots();
-        if (firstEnable_ && hasPatient()) {
+        if (state_.enableFirstTime() && hasPatient()) {
             buttonControl_->addItems();
         }
-        firstEnable_ = false;
     }
     showPartHint();
     toolMenu_->setVisible(true);
-    if (menuIntroPending_) {
-        menuIntroPending_ = false;
+    if (introducing) {
+        // The menu waited on its last page; it bounces to the first.
         toolMenu_->moveToMenu(1);
     }
-    if (stethoscopeIntroPending_ && hasPatient()) {
-        stethoscopeIntroPending_ = false;
+    if (introducing && hasPatient()) {
         animaStethoscope();
     }
 }
@@ -79,7 +81,7 @@ void ClinicRoomLayer::showPageDots() {
 }
 
 void ClinicRoomLayer::setIsShowNote(bool shown) {
-    noteShown_ = shown;
+    state_.setNoteShown(shown);
     setPauseTouch(!shown);
     setStethoscopeTouch(!shown);
     setButtonColumnTouch(!shown);
@@ -95,7 +97,7 @@ void ClinicRoomLayer::setPauseTouch(bool on) {
 }
 
 void ClinicRoomLayer::activeButton(int pageIndex, int pagesMoved, bool forward) {
-    if (busy_) {
+    if (!state_.followsToolPages()) {
         return;
     }
     if (pagesMoved > 0) {
@@ -112,7 +114,7 @@ void ClinicRoomLayer::activeButton(int pageIndex, int pagesMoved, bool forward) 
 }
 
 void ClinicRoomLayer::runRandonSound() {
-    if (busy_ || zoomOpen_ || noteShown_) {
+    if (!state_.isPatientFree()) {
         return;
     }
     CharacterSound* voice = SoundManager::shareSoundManager()->getCharacterSound();
