@@ -67,6 +67,7 @@ bool ClinicRoomLayer::init() {
     winSize_ = engine::Director::instance().getWinSize();
     initBackgrounds();
     addLight();
+    addHealSequence();
     initPauseButton();
     initHintSprite();
     initHintItemSprite();

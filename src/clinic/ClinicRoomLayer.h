@@ -10,9 +10,11 @@
 
 class AbstractCharacter;
 class DebugDraw;
+class HealSequence;
 class MenuPageItemLayer;
 class NoteHeathPopupLayer;
 class PauseLayer;
+class ResultLayer;
 class ScrollMenuLayer;
 
 namespace engine {
@@ -28,9 +30,9 @@ class Sprite;
 // and leads back to the waiting room. Every child talks to it through
 // ClinicRoomDelegate only.
 //
-// The button column, the zoom views, the
-// stethoscope's examination, the hints, the X-ray walk and the heal sequence
-// are not in the room yet: the delegate operations that belong to them do
+// The button column, the zoom views, the stethoscope's examination, the
+// hints and the X-ray walk are not in the room yet: the delegate operations
+// that belong to them do
 // nothing (see ClinicRoomLayerPending.cpp), and no control on screen leads to
 // them.
 class ClinicRoomLayer : public engine::ColorLayer, public ClinicRoomDelegate {
@@ -46,6 +48,7 @@ class ClinicRoomLayer : public engine::ColorLayer, public ClinicRoomDelegate {
     static constexpr int kZPauseMenu = 5;
     static constexpr int kZPauseLayer = 7;
     static constexpr int kZNote = 8;
+    static constexpr int kZResultCard = 30;
     static constexpr int kZHintBubble = 99;
     static constexpr int kZHintTool = 100;
 
@@ -78,6 +81,18 @@ class ClinicRoomLayer : public engine::ColorLayer, public ClinicRoomDelegate {
     // stethoscope's examination and do nothing yet.
     void animaStethoscope();
     void callEarPhone();
+
+    // --- Heal sequence and result card (ClinicRoomLayerHeal.cpp) -------------
+    // Clears the room away and shows the result card, once per visit.
+    void addResultPopup();
+    HealSequence* getHealSequence() const { return healSequence_; }
+    // The result card, or nullptr before the last cure.
+    ResultLayer* getResultLayer() const { return resultLayer_; }
+    // Only the flag; the note itself and the touches are left as they are.
+    void setNoteShownFlag(bool shown) { noteShown_ = shown; }
+    void setStethoscopeTouch(bool on);
+    // The note is open only as far as its tab (or not made yet).
+    bool isNotePutAway() const;
 
     // --- ClinicRoomDelegate ----------------------------------------------------
     void activeButton(int pageIndex, int pagesMoved, bool forward) override;
@@ -152,7 +167,8 @@ class ClinicRoomLayer : public engine::ColorLayer, public ClinicRoomDelegate {
     float patientStandingHeight() const;
     void showPageDots();
     void setPauseTouch(bool on);
-    void setStethoscopeTouch(bool on);
+    void addHealSequence();
+    void clearAwayForResult();
 
     NoteHeathPopupLayer* medicalNote_ = nullptr;
     ScrollMenuLayer* toolMenu_ = nullptr;
@@ -177,12 +193,12 @@ class ClinicRoomLayer : public engine::ColorLayer, public ClinicRoomDelegate {
     engine::MenuItem* pauseItem_ = nullptr;
     engine::Menu* pauseMenu_ = nullptr;
     engine::Action* xRayWalkAction_ = nullptr;
+    HealSequence* healSequence_ = nullptr;
+    ResultLayer* resultLayer_ = nullptr;
     bool zoomOpen_ = false;
     int characterId_ = 0;
     int toolBaseHeight_ = 0;
     bool noteShown_ = true;
-    bool gameCleared_ = false;
-    bool lightsOn_ = false;
     bool busy_ = false;
     bool firstEnable_ = true;
     bool xRayWalkAllowed_ = true;

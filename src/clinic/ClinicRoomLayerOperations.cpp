@@ -6,6 +6,7 @@
 #include "app/AbstractScene.h"
 #include "app/GameLog.h"
 #include "clinic/ClinicRoomLayer.h"
+#include "clinic/HealSequence.h"
 #include "clinic/RoomPictures.h"
 #include "clinic/ScrollMenuLayer.h"
 #include "data/DataManager.h"
@@ -50,7 +51,8 @@ void ClinicRoomLayer::setDisableTouchLayer(bool enable) {
         toolMenu_->disableTouch(false);
     } else {
         engine::logDebug(kGameLogTag, "enable menu");
-        toolMenu_->disableTouch(true);
+        // A heal sequence keeps the tools still until it is over.
+        toolMenu_->disableTouch(!healSequence_->isRunning());
         showPageDots();
         firstEnable_ = false;
     }

@@ -1,5 +1,5 @@
 // Operations of the room whose parts are not in the room yet: the zoom
-// views, the heal sequence, the X-ray walk, the hints and the stethoscope's
+// views, the X-ray walk, the hints and the stethoscope's
 // examination. They keep the room safe to call and do nothing; no control on
 // screen leads to them until their parts are built.
 #include "clinic/ClinicRoomLayer.h"
@@ -15,8 +15,6 @@ void ClinicRoomLayer::showZoomLayer(bool) {}
 bool ClinicRoomLayer::treatPartZoom(int, engine::Sprite*, bool) {
     return false;
 }
-
-void ClinicRoomLayer::showHealLayer(bool) {}
 
 void ClinicRoomLayer::moveEyeZoom(engine::Sprite*) {}
 

@@ -1,0 +1,44 @@
+#include "clinic/PatientVoice.h"
+
+#include "data/DataManager.h"
+#include "sound/CharacterSound.h"
+#include "sound/SoundManager.h"
+
+void PatientVoice::stopAll() {
+    CharacterSound* voice = SoundManager::shareSoundManager()->getCharacterSound();
+    voice->stop_characterX_1_effect();
+    voice->stop_characterX_2_effect();
+    voice->stop_characterX_3_effect();
+    voice->stop_characterX_4_effect();
+    voice->stop_characterX_5_effect();
+    voice->stop_characterX_6_effect();
+    voice->stop_characterX_7_effect();
+}
+
+void PatientVoice::say(int line) {
+    stopAll();
+    CharacterSound* voice = SoundManager::shareSoundManager()->getCharacterSound();
+    const int character = DataManager::shareDataManager()->getCharSelected();
+    switch (line) {
+        case 2:
+            voice->play_characterX_2_effect(character);
+            break;
+        case 3:
+            voice->play_characterX_3_effect(character);
+            break;
+        case 4:
+            voice->play_characterX_4_effect(character);
+            break;
+        case 5:
+            voice->play_characterX_5_effect(character);
+            break;
+        case 6:
+            voice->play_characterX_6_effect(character);
+            break;
+        case 7:
+            voice->play_characterX_7_effect(character);
+            break;
+        default:
+            break;
+    }
+}
