@@ -55,13 +55,19 @@ bool WindowShell::handleWindowEvent(const SDL_WindowEvent& event, SdlInputMapper
         case SDL_WINDOWEVENT_RESTORED:
             if (minimised_) {  // restored from maximised is no lifecycle call
                 minimised_ = false;
+                Director::instance().requestRedraw();
                 app_.enterForeground();
             }
+            return true;
+        case SDL_WINDOWEVENT_EXPOSED:
+            // The window system may have lost the picture: draw it again.
+            Director::instance().requestRedraw();
             return true;
         case SDL_WINDOWEVENT_SIZE_CHANGED:
             // A finger on the old picture has lost its place on the new one.
             input.cancelAll(Director::instance().getTouchDispatcher());
             refit(input);
+            Director::instance().requestRedraw();
             return true;
         default:
             return false;
@@ -96,6 +102,9 @@ int WindowShell::run(ScriptRunner* script) {
     input.setView(session_.output().viewMapping());
     ShellHost host(app_, session_.renderer());
     Director& director = Director::instance();
+    // A still screen is left as it is on the window instead of being drawn
+    // sixty times a second.
+    director.setRedrawOnlyOnChange(true);
     const double step = ScriptRunner::kFrameSeconds;
     const double ticksPerSecond = static_cast<double>(SDL_GetPerformanceFrequency());
     Uint64 last = SDL_GetPerformanceCounter();
