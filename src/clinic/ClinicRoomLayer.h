@@ -168,6 +168,7 @@ class ClinicRoomLayer : public engine::ColorLayer, public ClinicRoomDelegate {
     void addMenuBar();
     float patientStandingHeight() const;
     void showPageDots();
+    void lightPageDot(engine::Sprite* dot, bool lit);
     void setPauseTouch(bool on);
     void addHealSequence();
     void clearAwayForResult();
