@@ -154,6 +154,7 @@ TEST_F(RoomTreatmentTest, EachRoomCureHandsOverOnceAndEndsTheVisit) {
         const char* name;
         int pattern;
         int disease;
+        bool last = true;
     };
     const std::vector<Case> cases = {
         {"medicine on the cold", kColdPattern, 1},
@@ -161,6 +162,8 @@ TEST_F(RoomTreatmentTest, EachRoomCureHandsOverOnceAndEndsTheVisit) {
         {"cream on the rash", kRashPattern, 16},
         {"ice bag on the bump", kBumpPattern, 17},
         {"gauze on the nosebleed", kNosebleedPattern, 18},
+        // Pattern 27: a rash and a complaint of the zoom views.
+        {"cream on the rash, more to cure", 27, 16, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -195,11 +198,11 @@ TEST_F(RoomTreatmentTest, EachRoomCureHandsOverOnceAndEndsTheVisit) {
         EXPECT_EQ(heal()->getSequenceCount(), 0);
         stepSeconds(0.2);
         EXPECT_EQ(heal()->getSequenceCount(), 1);
-        EXPECT_TRUE(heal()->getIsGameCleared());
+        EXPECT_EQ(heal()->getIsGameCleared(), c.last);
         EXPECT_EQ(timesPlayed("chara1_5.ogg"), 0) << "no protest on a right tool";
         stepSeconds(8);
         EXPECT_EQ(heal()->getSequenceCount(), 1);
-        EXPECT_EQ(findAllByType("ResultLayer").size(), 1u);
+        EXPECT_EQ(findAllByType("ResultLayer").size(), c.last ? 1u : 0u);
         EXPECT_FALSE(treatment()->getIsIceShown());
         restart();
     }
