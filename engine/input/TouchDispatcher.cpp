@@ -57,6 +57,22 @@ bool TouchDispatcher::hasHandler(const TouchHandler* handler) const {
 }
 
 void TouchDispatcher::removeHandler(TouchHandler* handler) {
+    // Locked: the cancels may add or remove handlers, which must not move
+    // the entries under this loop.
+    ++lockDepth_;
+    for (size_t i = 0; i < entries_.size(); ++i) {
+        Entry& e = entries_[i];
+        if (e.handler == handler && !e.removed) {
+            e.removed = true;
+            needsCompact_ = true;
+            cancelClaims(e);
+        }
+    }
+    --lockDepth_;
+    forgetHandler(handler);
+}
+
+void TouchDispatcher::forgetHandler(const TouchHandler* handler) {
     auto pending = std::remove_if(pendingAdds_.begin(), pendingAdds_.end(),
                                   [handler](const Entry& e) { return e.handler == handler; });
     pendingAdds_.erase(pending, pendingAdds_.end());
@@ -68,6 +84,45 @@ void TouchDispatcher::removeHandler(TouchHandler* handler) {
     }
     if (lockDepth_ == 0) {
         compact();
+    }
+}
+
+// The handler lets go of what it holds: one cancel per touch (targeted) or
+// one call with all of them (standard). The caller holds the lock.
+void TouchDispatcher::cancelClaims(Entry& entry) {
+    if (entry.claimed.empty()) {
+        return;
+    }
+    std::vector<RefPtr<Touch>> held;
+    for (int id : entry.claimed) {
+        auto it = touches_.find(id);
+        if (it != touches_.end() && it->second.delivered) {
+            held.push_back(it->second.touch);
+        }
+    }
+    entry.claimed.clear();
+    TouchHandler* handler = entry.handler;
+    if (entry.targeted) {
+        for (const RefPtr<Touch>& t : held) {
+            handler->onTouchCancelled(t.get());
+        }
+        return;
+    }
+    if (!held.empty()) {
+        std::vector<Touch*> touches;
+        for (const RefPtr<Touch>& t : held) {
+            touches.push_back(t.get());
+        }
+        handler->onTouchesCancelled(touches);
+    }
+}
+
+void TouchDispatcher::forgetClaim(int id) {
+    for (Entry& e : entries_) {
+        auto held = std::find(e.claimed.begin(), e.claimed.end(), id);
+        if (held != e.claimed.end()) {
+            e.claimed.erase(held);
+        }
     }
 }
 
@@ -154,6 +209,35 @@ void TouchDispatcher::injectCancelled(int id) {
     queue(Phase::Cancelled, id, px);
 }
 
+void TouchDispatcher::cancelAllTouches() {
+    std::vector<RefPtr<Touch>> held;
+    std::vector<Touch*> delivered;
+    for (auto& [id, active] : touches_) {
+        held.push_back(active.touch);
+        if (active.delivered) {
+            delivered.push_back(active.touch.get());
+        }
+    }
+    touches_.clear();
+    if (lockDepth_ > 0) {
+        // Called from a call-back: the batch being dispatched may point at
+        // these touches; they live until that dispatch is over.
+        finished_.insert(finished_.end(), held.begin(), held.end());
+    }
+    if (!delivered.empty()) {
+        ++lockDepth_;
+        std::vector<Touch*> remaining;
+        dispatchBatch(Phase::Cancelled, delivered, remaining);
+        --lockDepth_;
+    }
+    for (const RefPtr<Touch>& t : held) {
+        forgetClaim(t->getId());
+    }
+    if (lockDepth_ == 0) {
+        compact();
+    }
+}
+
 void TouchDispatcher::clearTouches() {
     queue_.clear();
     touches_.clear();
@@ -204,12 +288,41 @@ void TouchDispatcher::dispatchStale(int id, bool deliver) {
     touches_.erase(it);
     if (delivered) {
         std::vector<Touch*> one{touch.get()};
-        dispatchBatch(Phase::Cancelled, one);
+        dispatchBatch(Phase::Cancelled, one, remaining_);
+    }
+    forgetClaim(id);
+}
+
+// Events are being dropped (a transition runs): whoever holds a touch that
+// was delivered so far gets its cancel now; the rest of that touch is
+// dropped as for a touch that began while events were off.
+void TouchDispatcher::cancelUndelivered() {
+    std::vector<RefPtr<Touch>> held;
+    std::vector<Touch*> cancelled;
+    for (auto& [id, active] : touches_) {
+        if (active.delivered) {
+            active.delivered = false;
+            held.push_back(active.touch);
+            cancelled.push_back(active.touch.get());
+        }
+    }
+    if (cancelled.empty()) {
+        return;
+    }
+    ++lockDepth_;
+    std::vector<Touch*> remaining;
+    dispatchBatch(Phase::Cancelled, cancelled, remaining);
+    --lockDepth_;
+    if (lockDepth_ == 0) {
+        compact();
     }
 }
 
 void TouchDispatcher::dispatchQueued(bool deliver) {
     deliver = deliver && dispatchEvents_;
+    if (!deliver) {
+        cancelUndelivered();
+    }
     if (queue_.empty()) {
         stormLogged_ = false;
         return;
@@ -248,7 +361,7 @@ void TouchDispatcher::dispatchQueued(bool deliver) {
             }
         }
         if (!batch_.empty()) {
-            dispatchBatch(phase, batch_);
+            dispatchBatch(phase, batch_, remaining_);
         }
         finishBatch();
     }
@@ -266,10 +379,12 @@ void TouchDispatcher::finishBatch() {
             finished_.push_back(it->second.touch);
             touches_.erase(it);
         }
+        forgetClaim(id);
     }
 }
 
-void TouchDispatcher::dispatchBatch(Phase phase, std::vector<Touch*>& touches) {
+void TouchDispatcher::dispatchBatch(Phase phase, const std::vector<Touch*>& touches,
+                                    std::vector<Touch*>& remaining) {
     GestureCenter& gestures = Director::instance().getGestures();
     for (Touch* t : touches) {
         switch (phase) {
@@ -287,10 +402,10 @@ void TouchDispatcher::dispatchBatch(Phase phase, std::vector<Touch*>& touches) {
                 break;
         }
     }
-    remaining_ = touches;
-    dispatchTargeted(phase, remaining_);
-    if (!remaining_.empty()) {
-        dispatchStandard(phase, remaining_);
+    remaining = touches;
+    dispatchTargeted(phase, remaining);
+    if (!remaining.empty()) {
+        dispatchStandard(phase, remaining);
     }
 }
 
@@ -346,9 +461,22 @@ void TouchDispatcher::dispatchStandard(Phase phase, const std::vector<Touch*>& t
         if (e.targeted || e.removed) {
             continue;
         }
+        if (phase == Phase::Ended || phase == Phase::Cancelled) {
+            for (const Touch* t : touches) {
+                auto held = std::find(e.claimed.begin(), e.claimed.end(), t->getId());
+                if (held != e.claimed.end()) {
+                    e.claimed.erase(held);
+                }
+            }
+        }
         switch (phase) {
             case Phase::Began:
                 e.handler->onTouchesBegan(touches);
+                if (!e.removed) {
+                    for (const Touch* t : touches) {
+                        e.claimed.push_back(t->getId());
+                    }
+                }
                 break;
             case Phase::Moved:
                 e.handler->onTouchesMoved(touches);

@@ -25,6 +25,15 @@ class TouchHandler;
 // Handlers may be added or removed inside a call-back: a removed handler
 // gets no further calls; an added one takes part from the next event.
 //
+// No handler is ever left holding a touch that will not come back to it: a
+// handler removed while it holds touches (removeHandler, which is what a
+// layer's disable and exit do) gets onTouchCancelled for each of them, or
+// onTouchesCancelled for the touches it saw begin (standard handlers), at
+// once, inside the removeHandler call. When events stop being delivered (a
+// transition, setDispatchEvents(false)) every touch in progress is cancelled
+// at the next dispatch, and cancelAllTouches() cancels them all at once
+// (the application going to the background).
+//
 // Touches are injected in window pixels (top-left origin), queued, and
 // dispatched when the director runs the next frame.
 class TouchDispatcher {
@@ -35,7 +44,11 @@ class TouchDispatcher {
 
     void addTargetedHandler(TouchHandler* handler, int priority, bool swallows);
     void addStandardHandler(TouchHandler* handler, int priority);
+    // Cancels the touches the handler holds, then removes it.
     void removeHandler(TouchHandler* handler);
+    // Removes without any call (a handler being destroyed).
+    void forgetHandler(const TouchHandler* handler);
+    // Tear-down: forgets every handler, no calls are made.
     void removeAll();
     void setPriority(TouchHandler* handler, int priority);
     bool hasHandler(const TouchHandler* handler) const;
@@ -51,6 +64,11 @@ class TouchDispatcher {
     // Director only: dispatches the queued events. `deliver` false drops
     // them (a transition runs) while keeping touch bookkeeping straight.
     void dispatchQueued(bool deliver);
+    // Every touch in progress is cancelled now (holders and standard
+    // handlers get the cancel, as for a cancel event). Queued events stay
+    // queued: later events of a cancelled touch are ignored, a queued
+    // touch-down starts a new touch.
+    void cancelAllTouches();
     // Forgets queued events and touches in progress (no calls are made).
     void clearTouches();
     size_t activeTouchCount() const { return touches_.size(); }
@@ -65,6 +83,7 @@ class TouchDispatcher {
         bool targeted;
         unsigned long order;
         bool removed;
+        // Touches it holds (targeted) or saw begin and not end (standard).
         std::vector<int> claimed;
     };
     struct Event {
@@ -76,11 +95,15 @@ class TouchDispatcher {
     void addEntry(TouchHandler* handler, int priority, bool swallows, bool targeted);
     void sortEntries();
     void queue(Phase phase, int id, Point px);
-    void dispatchBatch(Phase phase, std::vector<Touch*>& touches);
+    void dispatchBatch(Phase phase, const std::vector<Touch*>& touches,
+                       std::vector<Touch*>& remaining);
     void dispatchTargeted(Phase phase, std::vector<Touch*>& touches);
     void dispatchStandard(Phase phase, const std::vector<Touch*>& touches);
     Touch* touchFor(const Event& event, bool deliver, bool& delivered);
     void dispatchStale(int id, bool deliver);
+    void cancelUndelivered();
+    void cancelClaims(Entry& entry);
+    void forgetClaim(int id);
     void finishBatch();
     void compact();
 

@@ -5,9 +5,10 @@
 
 namespace engine {
 
-// A handler that dies while registered must not be called again.
+// A handler that dies while registered must not be called again (not even
+// to cancel: what is left of it is only this base).
 TouchHandler::~TouchHandler() {
-    Director::instance().getTouchDispatcher().removeHandler(this);
+    Director::instance().getTouchDispatcher().forgetHandler(this);
 }
 
 }  // namespace engine

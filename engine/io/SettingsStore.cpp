@@ -1,50 +1,13 @@
 #include "engine/io/SettingsStore.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <charconv>
-#include <cstdio>
-#include <cstring>
-#include <fstream>
-#include <nlohmann/json.hpp>
-#include <sstream>
 
 #include "engine/io/FileUtils.h"
-#include "engine/platform/Log.h"
+#include "engine/io/SettingsFile.h"
 
 namespace engine {
 
 namespace {
-
-bool writeAll(int fd, const std::string& data) {
-    size_t done = 0;
-    while (done < data.size()) {
-        ssize_t n = ::write(fd, data.data() + done, data.size() - done);
-        if (n < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            return false;
-        }
-        done += static_cast<size_t>(n);
-    }
-    return true;
-}
-
-std::string directoryOf(const std::string& path) {
-    size_t slash = path.rfind('/');
-    return slash == std::string::npos ? std::string(".") : path.substr(0, slash + 1);
-}
-
-void syncDirectory(const std::string& dir) {
-    int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY);
-    if (fd >= 0) {
-        ::fsync(fd);
-        ::close(fd);
-    }
-}
 
 std::string floatText(float value) {
     char buffer[32];
@@ -74,27 +37,9 @@ void SettingsStore::load() {
         return;
     }
     loaded_ = true;
-    values_.clear();
     std::string path = getFilePath();
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        if (::access(path.c_str(), F_OK) == 0) {
-            Log::debug("Sunnyward", "settings file %s is unreadable; starting empty", path.c_str());
-        }
-        return;  // no settings yet
-    }
-    std::stringstream text;
-    text << in.rdbuf();
-    nlohmann::json doc = nlohmann::json::parse(text.str(), nullptr, false);
-    if (doc.is_discarded() || !doc.is_object()) {
-        Log::debug("Sunnyward", "settings file %s is corrupt; starting empty", path.c_str());
-        return;
-    }
-    for (auto it = doc.begin(); it != doc.end(); ++it) {
-        if (it.value().is_string()) {
-            values_[it.key()] = it.value().get<std::string>();
-        }
-    }
+    SettingsFile::removeStaleTemporary(path);
+    SettingsFile::read(path, values_);
 }
 
 const std::string* SettingsStore::lookup(const std::string& key) {
@@ -170,31 +115,7 @@ void SettingsStore::remove(const std::string& key) {
 
 bool SettingsStore::flush() {
     load();
-    nlohmann::json doc = nlohmann::json::object();
-    for (const auto& [key, value] : values_) {
-        doc[key] = value;
-    }
-    std::string data = doc.dump(2) + "\n";
-    std::string path = getFilePath();
-    std::string temp = path + ".tmp";
-    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) {
-        Log::debug("Sunnyward", "cannot write settings %s: %s", temp.c_str(), std::strerror(errno));
-        return false;
-    }
-    bool ok = writeAll(fd, data) && ::fsync(fd) == 0;
-    int err = errno;
-    ok = (::close(fd) == 0) && ok;
-    if (!ok || std::rename(temp.c_str(), path.c_str()) != 0) {
-        if (ok) {
-            err = errno;
-        }
-        Log::debug("Sunnyward", "cannot write settings %s: %s", path.c_str(), std::strerror(err));
-        ::unlink(temp.c_str());
-        return false;
-    }
-    syncDirectory(directoryOf(path));
-    return true;
+    return SettingsFile::write(getFilePath(), values_);
 }
 
 }  // namespace engine

@@ -7,9 +7,10 @@ namespace engine {
 
 // Key/value settings that survive a restart. Values are kept as text; the
 // typed getters convert (a value that does not convert gives the default).
-// `flush` writes the whole store atomically (temporary file, fsync, rename),
-// so a crash never leaves a half-written file. A corrupt or unreadable file
-// is logged and read as empty; it is not touched until the next flush.
+// `flush` writes the whole store atomically (see SettingsFile: an exclusive
+// temporary file, fsync, rename), so a crash never leaves a half-written
+// file. A corrupt, oversized, too deeply nested or unreadable file is
+// logged once and read as empty; it is not touched until the next flush.
 class SettingsStore {
   public:
     static SettingsStore& instance();

@@ -1,5 +1,8 @@
 #include "engine/platform/Application.h"
 
+#include "engine/input/TouchDispatcher.h"
+#include "engine/scene/Director.h"
+
 namespace engine {
 
 namespace {
@@ -21,6 +24,7 @@ void Application::enterBackground() {
         return;
     }
     inBackground_ = true;
+    Director::instance().getTouchDispatcher().cancelAllTouches();
     applicationDidEnterBackground();
 }
 

@@ -23,7 +23,9 @@ class Application {
 
     // The shell's view of the host state, so a call is never made twice in a
     // row: enterBackground() only calls through when in the foreground, and
-    // enterForeground() only when in the background.
+    // enterForeground() only when in the background. Going to the background
+    // first cancels every touch in progress: the fingers are gone for the
+    // application, and whoever held one must let go.
     void enterBackground();
     void enterForeground();
     bool isInBackground() const { return inBackground_; }

@@ -73,6 +73,13 @@ MenuItem* Menu::itemForTouch(Touch* touch) const {
     return nullptr;
 }
 
+void Menu::setEnabled(bool enabled) {
+    enabled_ = enabled;
+    if (!enabled) {
+        letGo();
+    }
+}
+
 bool Menu::onTouchBegan(Touch* touch) {
     if (tracking_ || !enabled_ || !isRunning() || !isShownOnScreen()) {
         return false;
@@ -83,7 +90,7 @@ bool Menu::onTouchBegan(Touch* touch) {
     }
     tracking_ = true;
     touchId_ = touch->getId();
-    selectedItem_ = item;
+    selectedItem_.reset(item);
     item->selected();
     return true;
 }
@@ -93,13 +100,13 @@ void Menu::onTouchMoved(Touch* touch) {
         return;
     }
     MenuItem* item = itemForTouch(touch);
-    if (item == selectedItem_) {
+    if (item == selectedItem_.get()) {
         return;
     }
-    if (selectedItem_ != nullptr) {
+    if (selectedItem_) {
         selectedItem_->unselected();
     }
-    selectedItem_ = item;
+    selectedItem_.reset(item);
     if (item != nullptr) {
         item->selected();
     }
@@ -110,32 +117,33 @@ void Menu::onTouchEnded(Touch* touch) {
         return;
     }
     tracking_ = false;
-    MenuItem* item = selectedItem_;
-    selectedItem_ = nullptr;
-    if (item != nullptr) {
-        RefPtr<MenuItem> keep(item);
+    RefPtr<MenuItem> item = selectedItem_;
+    selectedItem_.reset(nullptr);
+    if (item) {
         item->unselected();
-        item->activate();
+        // An item taken out of the menu meanwhile does nothing.
+        if (item->getParent() == this) {
+            item->activate();
+        }
     }
 }
 
 void Menu::onTouchCancelled(Touch* touch) {
-    if (!tracking_ || touch->getId() != touchId_) {
-        return;
+    if (tracking_ && touch->getId() == touchId_) {
+        letGo();
     }
+}
+
+void Menu::letGo() {
     tracking_ = false;
-    if (selectedItem_ != nullptr) {
+    if (selectedItem_) {
         selectedItem_->unselected();
     }
-    selectedItem_ = nullptr;
+    selectedItem_.reset(nullptr);
 }
 
 void Menu::onExit() {
-    if (tracking_ && selectedItem_ != nullptr) {
-        selectedItem_->unselected();
-    }
-    tracking_ = false;
-    selectedItem_ = nullptr;
+    letGo();
     Layer::onExit();
 }
 

@@ -3,6 +3,7 @@
 #include <initializer_list>
 #include <vector>
 
+#include "engine/core/RefPtr.h"
 #include "engine/scene/Layer.h"
 
 namespace engine {
@@ -31,7 +32,8 @@ class Menu : public Layer {
     void alignItemsVertically();
     void alignItemsVerticallyWithPadding(float padding);
 
-    void setEnabled(bool enabled) { enabled_ = enabled; }
+    // Disabling lets go of a touch in progress without activating anything.
+    void setEnabled(bool enabled);
     bool isEnabled() const { return enabled_; }
     void registerWithTouchDispatcher() override;
 
@@ -40,13 +42,16 @@ class Menu : public Layer {
     void onTouchEnded(Touch* touch) override;
     void onTouchCancelled(Touch* touch) override;
     void onExit() override;
-    MenuItem* getSelectedItem() const { return selectedItem_; }
+    MenuItem* getSelectedItem() const { return selectedItem_.get(); }
 
   private:
     MenuItem* itemForTouch(Touch* touch) const;
     bool isShownOnScreen() const;
+    // Forgets the touch in progress: the item shows its normal image again.
+    void letGo();
 
-    MenuItem* selectedItem_ = nullptr;
+    // Kept alive: a call-back may take the item out of the menu mid-touch.
+    RefPtr<MenuItem> selectedItem_;
     int touchId_ = -1;
     bool tracking_ = false;
     bool enabled_ = true;

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "clinic/ClinicRoomDelegate.h"
+#include "clinic/RoomState.h"
 #include "engine/core/Array.h"
 #include "engine/core/Point.h"
 #include "engine/core/Size.h"
@@ -89,7 +90,7 @@ class ClinicRoomLayer : public engine::ColorLayer, public ClinicRoomDelegate {
     // The result card, or nullptr before the last cure.
     ResultLayer* getResultLayer() const { return resultLayer_; }
     // Only the flag; the note itself and the touches are left as they are.
-    void setNoteShownFlag(bool shown) { noteShown_ = shown; }
+    void setNoteShownFlag(bool shown) { state_.setNoteShown(shown); }
     void setStethoscopeTouch(bool on);
     // The note is open only as far as its tab (or not made yet).
     bool isNotePutAway() const;
@@ -128,12 +129,13 @@ class ClinicRoomLayer : public engine::ColorLayer, public ClinicRoomDelegate {
     bool getIsEarPhoneRuningBack() override { return earPhoneRunningBack_; }
 
     // --- State, for the room's children and tests ---------------------------------
-    bool getIsShowNote() const { return noteShown_; }
-    bool getIsZoomOpen() const { return zoomOpen_; }
-    void setIsZoomOpen(bool open) { zoomOpen_ = open; }
-    bool getIsBusy() const { return busy_; }
-    void setIsBusy(bool busy) { busy_ = busy; }
-    bool getIsFirstEnable() const { return firstEnable_; }
+    const RoomState& getState() const { return state_; }
+    bool getIsShowNote() const { return state_.isNoteShown(); }
+    bool getIsZoomOpen() const { return state_.isZoomOpen(); }
+    void setIsZoomOpen(bool open) { state_.setZoomOpen(open); }
+    bool getIsBusy() const { return state_.isBusy(); }
+    void setIsBusy(bool busy) { state_.setBusy(busy); }
+    bool getIsFirstEnable() const { return state_.isFirstEnable(); }
     int getCharacterId() const { return characterId_; }
     int getToolBaseHeight() const { return toolBaseHeight_; }
     engine::Point getPatientStartPoint() const { return patientStartPoint_; }
@@ -148,7 +150,7 @@ class ClinicRoomLayer : public engine::ColorLayer, public ClinicRoomDelegate {
     engine::Sprite* getMenuBar() const { return menuBar_; }
     ScrollMenuLayer* getToolMenu() const { return toolMenu_; }
     const engine::Array<MenuPageItemLayer>& getPages() const { return pages_; }
-    bool getIsMenuIntroPending() const { return menuIntroPending_; }
+    bool getIsMenuIntroPending() const { return state_.isIntroPending(); }
     const engine::Array<engine::Sprite>& getPageDots() const { return pageDots_; }
     engine::Menu* getPauseMenu() const { return pauseMenu_; }
     engine::MenuItem* getPauseItem() const { return pauseItem_; }
@@ -195,15 +197,10 @@ class ClinicRoomLayer : public engine::ColorLayer, public ClinicRoomDelegate {
     engine::Action* xRayWalkAction_ = nullptr;
     HealSequence* healSequence_ = nullptr;
     ResultLayer* resultLayer_ = nullptr;
-    bool zoomOpen_ = false;
     int characterId_ = 0;
     int toolBaseHeight_ = 0;
-    bool noteShown_ = true;
-    bool busy_ = false;
-    bool firstEnable_ = true;
+    RoomState state_;
     bool xRayWalkAllowed_ = true;
     bool earPhoneShown_ = false;
     bool earPhoneMoving_ = false;
-    bool stethoscopeIntroPending_ = true;
-    bool menuIntroPending_ = true;
 };

@@ -33,7 +33,7 @@ void ClinicRoomLayer::addResultPopup() {
     if (resultLayer_ != nullptr) {
         return;  // one card per visit
     }
-    busy_ = true;
+    state_.setBusy(true);
     DataManager* store = DataManager::shareDataManager();
     store->setIsXRay(false);
     store->setIsClickXRay(false);

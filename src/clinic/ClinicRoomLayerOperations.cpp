@@ -40,13 +40,17 @@ void ClinicRoomLayer::showPopupNote() {
     }
     medicalNote_->setDelegate(this);
     addChild(medicalNote_, kZNote);
+    state_.noteOpened();
 }
 
 void ClinicRoomLayer::setDisableTouchLayer(bool enable) {
-    if (firstEnable_) {
+    if (state_.isFirstEnable()) {
         // Scheduling the key again would only renew the interval.
         schedule([this](float) { runRandonSound(); }, kRandomVoiceKey, kRandomVoiceInterval);
     }
+    // Taken before the controls come on: the first hand-over introduces the
+    // menu and the stethoscope however it switches the controls.
+    const bool introducing = state_.introduce();
     if (!enable) {
         toolMenu_->disableTouch(false);
     } else {
@@ -54,16 +58,13 @@ void ClinicRoomLayer::setDisableTouchLayer(bool enable) {
         // A heal sequence keeps the tools still until it is over.
         toolMenu_->disableTouch(!healSequence_->isRunning());
         showPageDots();
-        firstEnable_ = false;
+        state_.enableFirstTime();
     }
     showPartHint();
     toolMenu_->setVisible(true);
-    if (menuIntroPending_) {
-        menuIntroPending_ = false;
+    if (introducing) {
+        // The menu waited on its last page; it bounces to the first.
         toolMenu_->moveToMenu(1);
-    }
-    if (stethoscopeIntroPending_) {
-        stethoscopeIntroPending_ = false;
         animaStethoscope();
     }
 }
@@ -75,7 +76,7 @@ void ClinicRoomLayer::showPageDots() {
 }
 
 void ClinicRoomLayer::setIsShowNote(bool shown) {
-    noteShown_ = shown;
+    state_.setNoteShown(shown);
     setPauseTouch(!shown);
     setStethoscopeTouch(!shown);
 }
@@ -93,7 +94,7 @@ void ClinicRoomLayer::setStethoscopeTouch(bool on) {
 }
 
 void ClinicRoomLayer::activeButton(int pageIndex, int pagesMoved, bool forward) {
-    if (busy_) {
+    if (!state_.followsToolPages()) {
         return;
     }
     if (pagesMoved > 0) {
@@ -110,7 +111,7 @@ void ClinicRoomLayer::activeButton(int pageIndex, int pagesMoved, bool forward) 
 }
 
 void ClinicRoomLayer::runRandonSound() {
-    if (busy_ || zoomOpen_ || noteShown_) {
+    if (!state_.isPatientFree()) {
         return;
     }
     CharacterSound* voice = SoundManager::shareSoundManager()->getCharacterSound();

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <filesystem>
+#include <fstream>
 #include <regex>
 #include <set>
 
@@ -97,6 +100,37 @@ TEST_F(ArtTree, SwappedPicturesShareTheirSize) {
             }
         }
     }
+}
+
+// The game looks pictures up by bare name, first search directory wins: a
+// name used twice hides one of the two pictures for good.
+TEST(ArtNames, PictureNamesUsedTwiceAreReported) {
+    artgen::Manifest manifest;
+    std::string error;
+    ASSERT_TRUE(
+        manifest.parse("images-mdpi/dia/a_1.png x.svg\n"
+                       "images-mdpi/disease/b_1.png x.svg\n"
+                       "images-mdpi/chara1/img_event0/a_1.png y.svg\n",
+                       error))
+        << error;
+    const auto twice = artgen::Checker::duplicateNames(manifest);
+    ASSERT_EQ(twice.size(), 1u);
+    EXPECT_NE(twice[0].find("a_1.png"), std::string::npos) << twice[0];
+    EXPECT_NE(twice[0].find("line 3"), std::string::npos) << twice[0];
+
+    namespace fs = std::filesystem;
+    const fs::path root = fs::temp_directory_path() / ("art_names_" + std::to_string(::getpid()));
+    fs::remove_all(root);
+    for (const char* file : {"images-mdpi/dia/a_1.png", "images-mdpi/chara1/img_event0/a_1.png",
+                             "images-mdpi/disease/b_1.png", "plistfile/jp/c.plist",
+                             "plistfile/en/c.plist", "elsewhere/b_1.png"}) {
+        fs::create_directories((root / file).parent_path());
+        std::ofstream(root / file) << "x";
+    }
+    const auto inTree = artgen::Checker::duplicatesInTree(root.string());
+    fs::remove_all(root);
+    ASSERT_EQ(inTree.size(), 1u);
+    EXPECT_NE(inTree[0].find("a_1.png"), std::string::npos) << inTree[0];
 }
 
 }  // namespace

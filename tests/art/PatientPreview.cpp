@@ -710,7 +710,8 @@ void bodySheet(cairo_t* cr, Pictures& pics, bool xray, bool flush) {
     const std::string inside = xray ? "dia_zoom_int_4.png" : "dia_zoom_int_3.png";
     Surface f = pics.get(front);
     const double Wb = W(f), Hb = H(f);
-    put(cr, pics, inside, Wb / 2, Hb / 2);
+    // The body view's background, inside the zoom with its bottom on the zoom's.
+    put(cr, pics, inside, Wb / 2, H(pics.get(inside)) / 2);
     if (flush) {
         const double sectors[4][3] = {
             {80, 500, 15}, {105, 500, 35}, {200, 500, 95}, {155, 500, 165}};

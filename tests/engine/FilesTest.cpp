@@ -231,4 +231,86 @@ TEST_F(SettingsTest, UnwritableDirectoryFailsCleanly) {
     EXPECT_EQ(log.lines().size(), 1u);
 }
 
+TEST_F(SettingsTest, FilesThatCannotBeUsedGiveDefaultsAndOneLogLine) {
+    std::string nested;
+    for (int i = 0; i < 40; ++i) {
+        nested += "{\"a\":";
+    }
+    nested += "\"0.5\"" + std::string(40, '}');
+    struct Case {
+        const char* name;
+        std::string text;
+        const char* logged;
+    } cases[] = {
+        {"oversized", std::string(1 << 20, '['), "larger than 65536 bytes"},
+        {"just over the limit", "{\"bgmVolume\": \"0.5\"" + std::string(64 * 1024, ' ') + "}",
+         "larger than 65536 bytes"},
+        {"deeply nested", nested, "nested too deeply"},
+        {"invalid text", "{\"bgmVolume\": \"0.5\xff\xfe\"}", "corrupt"},
+        {"not an object", "[\"0.5\"]", "corrupt"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        dir_.write("settings.json", c.text);
+        LogCapture log;
+        store().setFilePath(path_);
+        EXPECT_EQ(store().getFloat("bgmVolume", 1), 1);
+        EXPECT_FALSE(store().hasKey("a"));
+        ASSERT_EQ(log.lines().size(), 1u);
+        EXPECT_EQ(log.count(c.logged), 1u) << log.lines()[0].message;
+        EXPECT_EQ(readAll(path_), c.text);  // kept until the next flush
+    }
+}
+
+TEST_F(SettingsTest, ValueThatIsNotTextFailsTheWriteAndKeepsTheOldFile) {
+    store().setString("name", "sunny");
+    ASSERT_TRUE(store().flush());
+    std::string before = readAll(path_);
+    store().setString("name", "bad \xff\xfe bytes");
+    LogCapture log;
+    EXPECT_FALSE(store().flush());
+    EXPECT_EQ(log.lines().size(), 1u);
+    EXPECT_EQ(readAll(path_), before);
+    EXPECT_FALSE(std::filesystem::exists(path_ + ".tmp"));
+    store().setString("name", "fine");
+    EXPECT_TRUE(store().flush());
+}
+
+TEST_F(SettingsTest, LinkPlantedAtTheTemporaryNameIsNeverWrittenThrough) {
+    struct Case {
+        const char* name;
+        bool plantedBeforeStart;  // else between reading and writing
+    } cases[] = {{"left from before the start", true}, {"planted after the start", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        dir_.write("victim.txt", "precious");
+        std::filesystem::remove(path_);
+        std::filesystem::remove(path_ + ".tmp");
+        auto plant = [&] {
+            std::filesystem::create_symlink(dir_.file("victim.txt"), path_ + ".tmp");
+        };
+        if (c.plantedBeforeStart) {
+            plant();
+        }
+        store().setFilePath(path_);
+        store().setInt("v", 3);
+        if (!c.plantedBeforeStart) {
+            plant();
+        }
+        EXPECT_TRUE(store().flush());
+        EXPECT_EQ(readAll(dir_.file("victim.txt")), "precious");
+        EXPECT_FALSE(std::filesystem::is_symlink(path_));
+        EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(path_ + ".tmp")));
+        store().setFilePath(path_);
+        EXPECT_EQ(store().getInt("v"), 3);
+    }
+}
+
+TEST_F(SettingsTest, StaleTemporaryFileIsRemovedAtStart) {
+    dir_.write("settings.json.tmp", "{\"half\": \"writ");
+    store().setFilePath(path_);
+    EXPECT_EQ(store().getInt("v", 9), 9);
+    EXPECT_FALSE(std::filesystem::exists(path_ + ".tmp"));
+}
+
 }  // namespace

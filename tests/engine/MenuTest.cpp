@@ -9,9 +9,11 @@
 #include "engine/input/Touch.h"
 #include "engine/input/TouchDispatcher.h"
 #include "engine/io/FileUtils.h"
+#include "engine/platform/Application.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/Transition.h"
 #include "engine/ui/Menu.h"
 #include "engine/ui/MenuItemImage.h"
 
@@ -184,6 +186,88 @@ TEST_F(MenuTest, CallbackMayRemoveTheMenu) {
     EXPECT_EQ(scene_->getChildrenCount(), 0u);
     tap(240, 400);
     EXPECT_EQ(activated_.size(), 1u);
+}
+
+// The host side of the application, for going to the background.
+struct QuietApp : Application {
+    bool applicationDidFinishLaunching() override { return true; }
+    void applicationDidEnterBackground() override {}
+    void applicationWillEnterForeground() override {}
+};
+
+TEST_F(MenuTest, MenuThatLosesItsHandlerMidTouchLetsGoAndAnswersTheNextTap) {
+    Director& director = Director::instance();
+    QuietApp app;
+    RefPtr<Scene> other(Scene::create());
+    RefPtr<Scene> top(Scene::create());
+    // Each case: where the menu lives, how its handler goes away while a
+    // finger holds its item, and how it comes back after the finger lifts.
+    struct Case {
+        const char* name;
+        bool onTop;  // the menu lives in a scene pushed over scene_
+        std::function<void(Menu*)> goAway, comeBack;
+    } cases[] = {
+        {"touch switched off", false, [](Menu* m) { m->setTouchEnabled(false); },
+         [](Menu* m) { m->setTouchEnabled(true); }},
+        {"menu disabled", false, [](Menu* m) { m->setEnabled(false); },
+         [](Menu* m) { m->setEnabled(true); }},
+        {"removed from the tree", false, [](Menu* m) { m->removeFromParentAndCleanup(false); },
+         [&](Menu* m) { scene_->addChild(m); }},
+        {"scene pushed over it", false, [&](Menu*) { director.pushScene(other.get()); },
+         [&](Menu*) { director.popScene(); }},
+        {"its scene popped", true, [&](Menu*) { director.popScene(); },
+         [&](Menu*) { director.pushScene(top.get()); }},
+        {"transition starts", false,
+         [&](Menu*) {
+             director.pushScene(Transition::create(TransitionKind::FadeWhite, 0.5f, other.get()));
+         },
+         [&](Menu*) {
+             stepSeconds(0.6);
+             director.popScene();
+         }},
+        {"window minimised", false, [&](Menu*) { app.enterBackground(); },
+         [&](Menu*) { app.enterForeground(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        activated_.clear();
+        MenuItemImage* it = item("play");
+        RefPtr<Menu> menu(Menu::create({it}));
+        if (c.onTop) {
+            top->addChild(menu.get());
+            director.pushScene(top.get());
+            stepFrames(1);
+        } else {
+            scene_->addChild(menu.get());
+        }
+        touchDown(0, 240, 400);
+        ASSERT_TRUE(it->isSelected());
+        c.goAway(menu.get());
+        stepFrames(1);
+        EXPECT_FALSE(it->isSelected()) << "the cancel came at once";
+        touchUp(0, 240, 400);
+        c.comeBack(menu.get());
+        stepFrames(1);
+        EXPECT_TRUE(activated_.empty());
+        tap(240, 400);
+        EXPECT_EQ(activated_, std::vector<std::string>{"play"});
+        menu->removeFromParent();
+        if (c.onTop) {
+            director.popScene();
+            stepFrames(1);
+        }
+        ASSERT_EQ(director.getRunningScene(), scene_);
+    }
+}
+
+TEST_F(MenuTest, ItemTakenOutOfTheMenuMidTouchIsNotActivated) {
+    MenuItemImage* it = item("play");
+    Menu* menu = centredMenu(it);
+    touchDown(0, 240, 400);
+    it->removeFromParent();
+    touchUp(0, 240, 400);
+    EXPECT_TRUE(activated_.empty());
+    EXPECT_EQ(menu->getSelectedItem(), nullptr);
 }
 
 TEST_F(MenuTest, MissingNormalPictureGivesNoItem) {

@@ -195,6 +195,40 @@ TEST_F(TouchTest, ADestroyedHandlerIsNeverCalledAgain) {
     EXPECT_TRUE(dispatcher().hasHandler(&b));
 }
 
+TEST_F(TouchTest, RemovingAHolderCancelsItsTouchesInsideTheCall) {
+    Recorder a("a", log_, true), s("std", log_, false), idle("idle", log_, false);
+    dispatcher().addTargetedHandler(&a, 0, false);
+    dispatcher().addStandardHandler(&s, 0);
+    dispatcher().addTargetedHandler(&idle, 1, false);
+    dispatcher().injectBegan(1, Point(10, 10));
+    dispatcher().injectBegan(2, Point(20, 20));
+    stepFrames(1);
+    log_.clear();
+    dispatcher().removeHandler(&a);
+    EXPECT_EQ(log_, (Log_{"a:c1", "a:c2"}));
+    dispatcher().removeHandler(&s);
+    EXPECT_EQ(log_, (Log_{"a:c1", "a:c2", "std:C12"}));
+    dispatcher().removeHandler(&idle);  // holds nothing: no call
+    touchUp(1, 10, 10);
+    touchUp(2, 20, 20);
+    EXPECT_EQ(log_.size(), 3u);
+    EXPECT_EQ(dispatcher().activeTouchCount(), 0u);
+}
+
+TEST_F(TouchTest, CancellingEveryTouchReachesHoldersAtOnceAndTheRestOfTheTouchIsIgnored) {
+    Recorder a("a", log_, true);
+    dispatcher().addTargetedHandler(&a, 0, true);
+    touchDown(4, 10, 10);
+    dispatcher().injectMoved(4, Point(12, 10));
+    dispatcher().cancelAllTouches();
+    EXPECT_EQ(log_, (Log_{"a:b4", "a:c4"}));
+    stepFrames(1);
+    touchUp(4, 12, 10);
+    EXPECT_EQ(log_.size(), 2u);
+    tap(10, 10);
+    EXPECT_EQ(log_, (Log_{"a:b4", "a:c4", "a:b0", "a:e0"}));
+}
+
 TEST_F(TouchTest, LocationsAreDesignPointsFromTopLeftPixels) {
     setFrameSize(720, 1280);  // scale 1.5; design 480 x 854
     struct Probe : TouchHandler {

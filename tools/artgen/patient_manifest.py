@@ -79,8 +79,6 @@ SHARED = [
     (EVENT, "dia1_zoom_mouse_2", "patient/zoom_mouth.svg", "palette=xray_mouth,xray,patient_layout set=1 edges=top,left,right"),
     (EVENT, "dia_zoom_int_1", "patient/zoom_body.svg", "layer=front look=normal edges=all"),
     (EVENT, "dia_zoom_int_2", "patient/zoom_body.svg", "layer=front look=xray edges=all"),
-    (EVENT, "dia_zoom_int_3", "patient/zoom_body.svg", "layer=inside look=normal edges=all"),
-    (EVENT, "dia_zoom_int_4", "patient/zoom_body.svg", "layer=inside look=xray edges=all"),
     (EVENT, "dia_zoom_heart_1", "patient/heart.svg", ""),
     (EVENT, "dia_zoom_int_dis4_1", "disease/constipation.svg", ""),
     (EVENT, "dia_zoom_rightarm_4", "disease/broken_arm_zoom.svg", "side=1"),

@@ -9,6 +9,7 @@
 #include <sstream>
 #include <thread>
 
+#include "Checker.h"
 #include "Rasterizer.h"
 #include "TemplateExpander.h"
 #include "TextUtil.h"
@@ -143,6 +144,9 @@ int Builder::run() {
     if (options_.cachePath.empty()) {
         options_.cachePath = options_.outRoot + "/../artgen.cache";
     }
+    if (reportAll(Checker::duplicateNames(manifest))) {
+        return 1;
+    }
     cache_.load(options_.cachePath);
     removeDropped(manifest);
 
@@ -187,7 +191,17 @@ int Builder::run() {
                         .count();
     std::cout << "artgen: " << entries.size() << " pictures, " << drawn << " drawn, " << failed
               << " failed, " << jobs << " threads, " << ms << " ms\n";
-    return failed ? 1 : 0;
+    // A picture left from elsewhere with the name of one drawn here would
+    // hide it (or be hidden) at run time.
+    const bool twice = reportAll(Checker::duplicatesInTree(options_.outRoot));
+    return failed || twice ? 1 : 0;
+}
+
+bool Builder::reportAll(const std::vector<std::string>& problems) {
+    for (const auto& problem : problems) {
+        std::cerr << "artgen: " << problem << '\n';
+    }
+    return !problems.empty();
 }
 
 }  // namespace artgen

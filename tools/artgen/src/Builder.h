@@ -41,6 +41,8 @@ class Builder {
     std::vector<const Palette*> chainFor(const ManifestEntry& entry, Palette& params) const;
     Result buildOne(const ManifestEntry& entry) const;
     void removeDropped(const Manifest& manifest);
+    // Prints each problem; true when there was one.
+    static bool reportAll(const std::vector<std::string>& problems);
     unsigned jobCount(std::size_t work) const;
 
     BuildOptions options_;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <map>
 
 namespace artgen {
 
@@ -68,6 +69,51 @@ std::vector<std::string> Checker::problems(const Manifest& manifest, const std::
         } else if (!pngSize(path, w, h)) {
             found.push_back(where + entry.output + " is not a PNG");
         }
+    }
+    const auto twice = duplicateNames(manifest);
+    found.insert(found.end(), twice.begin(), twice.end());
+    return found;
+}
+
+std::vector<std::string> Checker::duplicateNames(const Manifest& manifest) {
+    std::map<std::string, std::vector<const ManifestEntry*>> byName;
+    for (const auto& entry : manifest.entries()) {
+        byName[std::filesystem::path(entry.output).filename().string()].push_back(&entry);
+    }
+    std::vector<std::string> found;
+    for (const auto& [name, entries] : byName) {
+        if (entries.size() < 2) {
+            continue;
+        }
+        std::string message = manifest.path() + ": picture name " + name + " is used by";
+        for (const ManifestEntry* entry : entries) {
+            message += " " + entry->output + " (line " + std::to_string(entry->line) + ")";
+        }
+        found.push_back(message);
+    }
+    return found;
+}
+
+std::vector<std::string> Checker::duplicatesInTree(const std::string& root) {
+    std::map<std::string, std::vector<std::string>> byName;
+    for (const auto& dir : pictureDirectories()) {
+        std::error_code ec;
+        for (const auto& file : std::filesystem::directory_iterator(root + "/" + dir, ec)) {
+            if (file.is_regular_file() && file.path().extension() == ".png") {
+                byName[file.path().filename().string()].push_back(dir);
+            }
+        }
+    }
+    std::vector<std::string> found;
+    for (const auto& [name, dirs] : byName) {
+        if (dirs.size() < 2) {
+            continue;
+        }
+        std::string message = root + ": picture name " + name + " exists in";
+        for (const auto& dir : dirs) {
+            message += " " + dir;
+        }
+        found.push_back(message);
     }
     return found;
 }

@@ -1,0 +1,191 @@
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "data/Character.h"
+#include "engine/core/Point.h"
+#include "engine/core/RefPtr.h"
+#include "engine/core/Size.h"
+#include "engine/scene/ColorLayer.h"
+
+class AbstractItem;
+class BodyZoom;
+class ClinicRoomDelegate;
+class ScrollMenuLayer;
+
+namespace engine {
+class Sprite;
+}
+
+// The full-screen layer on which one part of the patient is shown enlarged
+// and treated: the eyes, the mouth, one arm or the body. The room keeps one
+// for the whole visit and asks it to build the view of the part the player
+// picks. The enlarged picture itself is a BodyZoom; this layer adds the
+// background, the pupils, the scroll arrow and the scrolling between the two
+// halves of a tall part, the eye gaze, the toilet sequence and the
+// bookkeeping of every treatment in progress (CharacterZoomLayerTreatment.cpp).
+//
+// Its coordinates are window coordinates (placed at the origin). Sprites of
+// the view are kept with a reference; clearView drops them all and stops
+// every action and timer of the view, whatever was running.
+class CharacterZoomLayer : public engine::ColorLayer {
+  public:
+    static constexpr float kScrollSeconds = 0.9f;
+    static constexpr int kScrollMoveTag = 1;
+    static constexpr float kGazeRadius = 15;
+    static constexpr int kStomachSectors = 6;
+
+    static CharacterZoomLayer* create();
+    static CharacterZoomLayer* layer() { return create(); }
+    using engine::ColorLayer::init;
+    bool init() override;
+
+    // --- Wiring
+    // ------------------------------------------------------------------
+    virtual Character getCharacterNumber() const { return characterNumber_; }
+    virtual void setCharacterNumber(Character c) { characterNumber_ = c; }
+    virtual ClinicRoomDelegate* getDelegate() const { return delegate_; }
+    virtual void setDelegate(ClinicRoomDelegate* d) { delegate_ = d; }
+    virtual ScrollMenuLayer* getMenu() const { return menu_; }
+    virtual void setMenu(ScrollMenuLayer* m) { menu_ = m; }
+    virtual int getPartBody() const { return partBody_; }
+    virtual void setPartBody(int part) { partBody_ = part; }
+    virtual bool getIsWc() const { return isWc_; }
+    virtual void setIsWc(bool wc) { isWc_ = wc; }
+
+    // An empty background at the top right; the view builders re-initialise it.
+    void addBg();
+
+    // --- Opening a view
+    // -----------------------------------------------------------
+    void zoomEyeCharacter(engine::Sprite* eyePart, bool unused);
+    void zoomMouthCharacter(engine::Sprite* mouthPart, engine::Sprite* mouthBackground);
+    void zoomHand(engine::Sprite* armPart, const std::string& backgroundFile, int zoomPart);
+    void zoomBody(engine::Sprite* bodyPart, const std::string& backgroundFile);
+
+    // --- X-ray look of the open view
+    // ------------------------------------------------
+    void zoomEyeCharacterXRay(engine::Sprite* eyePart, bool unused);
+    void zoomMouthCharacterXRay(engine::Sprite* mouthPart, engine::Sprite* mouthBackground);
+    void zoomHandXRay(engine::Sprite* armPart, const std::string& backgroundFile, int zoomPart);
+    void zoomBodyXRay(engine::Sprite* bodyPart, const std::string& backgroundFile);
+
+    // --- While a view is open
+    // -------------------------------------------------------- A tool dragged
+    // (dropped false) or released (true) on the view; true when it hit its
+    // target. See CharacterZoomLayerTreatment.cpp.
+    bool treatPart(int zoomPart, engine::Sprite* tool, bool dropped);
+    // The pupils look at `p` (window coordinates) / look straight again.
+    void moveEye(engine::Point p);
+    void backEyeToDefault();
+    // Scrolls a tall part (arm or body) between its two positions.
+    void scrollScreen(bool down);
+    void scrollIsDone();
+    void showArrow(bool animate, bool top);
+    // The toilet sequence of the body view.
+    void setOverlayStomach();
+    void setScale() { setOverlayStomach(); }
+    void rotateStomatch();
+    void resetStomatch();
+    // Stops every treatment in progress and sends its tool back.
+    void killAllActions();
+    void menuBackToDefault();
+    // Leaving the zoom: every action and timer of the view stops, every
+    // sprite of it is removed and forgotten, the flags of the view are
+    // cleared, and an empty background is put back (addBg).
+    void clearView();
+    // A cure in the view: the room runs the heal sequence.
+    void healSuccess();
+
+    // --- Read-outs for the room and tests
+    // ---------------------------------------------
+    engine::Sprite* getBackground() const { return background_.get(); }
+    BodyZoom* getBodyZoom() const { return bodyZoom_.get(); }
+    engine::Sprite* getArrow() const { return arrow_.get(); }
+    const std::string& getArrowImage() const { return arrowImage_; }
+    engine::Sprite* getEyeLeft() const { return eyeLeft_.get(); }
+    engine::Sprite* getEyeRight() const { return eyeRight_.get(); }
+    engine::Point getEyeLeftHome() const { return eyeLeftHome_; }
+    engine::Point getEyeRightHome() const { return eyeRightHome_; }
+    engine::Sprite* getEyeBgLeft() const { return eyeBgLeft_.get(); }
+    engine::Sprite* getEyeBgRight() const { return eyeBgRight_.get(); }
+    engine::Sprite* getMonomorai() const { return monomorai_.get(); }
+    bool getIsLeftEyeIll() const { return isLeftEyeIll_; }
+    bool getIsRightEyeIll() const { return isRightEyeIll_; }
+    engine::Point getZoomHome() const { return zoomHome_; }
+    engine::Point getBackgroundHome() const { return backgroundHome_; }
+    bool getIsScrolling() const { return isScrolling_; }
+    bool getIsScrolled() const { return isScrolled_; }
+    engine::Sprite* getStomachWipe(int sector) const;
+    int getStomachStep() const { return stomachStep_; }
+    bool getBenpiPending() const { return benpiPending_; }
+    int getRandomRightArm() const { return randomRightArm_; }
+    int getRandomLeftArm() const { return randomLeftArm_; }
+    int getRandomMouth() const { return randomMouth_; }
+
+  private:
+    using SpriteRef = engine::RefPtr<engine::Sprite>;
+    using Trio = std::array<bool, 3>;
+
+    // View building helpers (CharacterZoomLayerViews.cpp).
+    void beginView(int part);
+    void newBodyZoom(engine::Sprite* part);
+    std::string pupilPicture() const;
+    void placePupils();
+    void buildStomachWipe();
+    void recordScrolledBody() const;
+    // Scrolling helpers.
+    bool isArmView() const;
+    void scrollTo(engine::Point zoomTarget, engine::Point backgroundTarget);
+    void setArrowPicture(const std::string& file);
+    // Clearing helpers.
+    void forgetView();
+    void sendBack(AbstractItem* tool);
+
+    ClinicRoomDelegate* delegate_ = nullptr;
+    ScrollMenuLayer* menu_ = nullptr;
+    Character characterNumber_ = static_cast<Character>(0);
+    int partBody_ = 0;
+    bool isWc_ = false;
+    engine::Size winSize_;
+    SpriteRef background_;
+    engine::RefPtr<BodyZoom> bodyZoom_;
+    engine::Point zoomHome_, backgroundHome_;
+    bool isScrolling_ = false;
+    bool isScrolled_ = false;
+    SpriteRef arrow_;
+    std::string arrowImage_;
+    SpriteRef eyeLeft_, eyeRight_;
+    engine::Point eyeLeftHome_, eyeRightHome_;
+    SpriteRef eyeBgLeft_, eyeBgRight_, monomorai_;
+    bool isLeftEyeIll_ = false;
+    bool isRightEyeIll_ = false;
+    // Treatment bookkeeping (CharacterZoomLayerTreatment.cpp).
+    bool leftDropApplied_ = false;
+    bool rightDropApplied_ = false;
+    bool rightEyeTreating_ = false;
+    std::array<SpriteRef, 3> mouthGerm_;
+    std::array<int, 3> brushCount_{};
+    Trio brushLock_{};
+    Trio mouthGermKilled_{}, gutGermKilled_{}, lungGermKilled_{}, stomachGermKilled_{};
+    std::array<SpriteRef, kStomachSectors> stomachWipe_;
+    int stomachStep_ = 0;
+    bool benpiPending_ = false;
+    SpriteRef currentItem_;
+    AbstractItem* bandageItem_ = nullptr;  // the menu's tools: owned by the pages
+    AbstractItem* tweezerItem_ = nullptr;
+    AbstractItem* iceBagItem_ = nullptr;
+    SpriteRef castUnder_, castOver_;
+    SpriteRef togeSprite_;
+    engine::Point togeTarget_;
+    bool isTogeGrabbed_ = false;
+    bool isSplinterHeld_ = false;
+    bool insectDone_ = false;
+    SpriteRef zoomTweezer_;
+    bool isTweezerBusy_ = false;
+    int tweezerHandMode_ = 0;
+    int randomRightArm_ = 0;
+    int randomLeftArm_ = 0;
+    int randomMouth_ = 0;
+};

@@ -1,0 +1,202 @@
+#include "ZoomTestSupport.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "app/ResourceManager.h"
+#include "characters/AbstractCharacter.h"
+#include "characters/CharacterFactory.h"
+#include "data/ConditionDataManager.h"
+#include "data/DataManager.h"
+#include "data/DiseaseRow.h"
+#include "data/MedicalNoteData.h"
+#include "engine/audio/AudioEngine.h"
+#include "engine/io/FileUtils.h"
+#include "engine/platform/Random.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/TextureCache.h"
+#include "zoom/BodyZoom.h"
+
+namespace zoomtest {
+
+void ZoomTest::SetUp() {
+    HeadlessFixture::SetUp();
+    auto& files = engine::FileUtils::instance();
+    files.setResourceRoot(SUNNYWARD_RESOURCE_ROOT);
+    files.setSearchPaths(ResourceManager::searchPaths());
+    engine::TextureCache::instance().removeAll();
+    engine::Random::srand48(3);
+    engine::Random::seedSecure(3);
+    scene_ = engine::Scene::create();
+    engine::Director::instance().runWithScene(scene_);
+}
+
+void ZoomTest::TearDown() {
+    patient_ = nullptr;
+    patientRef_.reset();
+    HeadlessFixture::TearDown();
+    DataManager* store = DataManager::shareDataManager();
+    store->resetAll();
+    store->setIsXRay(false);
+    store->setConditionDataManager(nullptr);
+    store->setMedicalNoteData(nullptr);
+    engine::Random::unseedSecure();
+}
+
+void ZoomTest::visit(int character, const std::vector<int>& diseaseIds, bool xray) {
+    DataManager* store = DataManager::shareDataManager();
+    store->resetAll();
+    store->setCharSelected(static_cast<Character>(character));
+    store->setIsXRay(xray);
+    engine::Array<ConditionData> list;
+    const auto rows = DiseaseRow::readAll(ConditionDataManager::kDiseaseFile);
+    for (int id : diseaseIds) {
+        for (const auto& row : rows) {
+            if (row.columns[0] == id) {
+                ConditionData* condition = ConditionData::create();
+                condition->setColumns(row.columns);
+                list.emplace_back(condition);
+            }
+        }
+    }
+    ConditionDataManager* conditions = ConditionDataManager::create();
+    conditions->setCondition_list(list);
+    store->setConditionDataManager(conditions);
+    MedicalNoteData* note = MedicalNoteData::create();
+    note->setAllCheckResult(list);
+    store->setMedicalNoteData(note);
+    // Only its zoom pictures are needed: kept off the scene, it stays still.
+    patientRef_ = CharacterFactory::create(character);
+    patient_ = patientRef_.get();
+    engine::AudioEngine::instance().clearEventLog();
+}
+
+void ZoomTest::setXRay(bool on) {
+    DataManager::shareDataManager()->setIsXRay(on);
+}
+
+engine::Sprite* ZoomTest::zoomPicture(int part) {
+    switch (part) {
+        case Eyes:
+            return patient_->getEyeZoomChar();
+        case Mouth:
+            return patient_->getMouseZoomChar();
+        case RightOfScreenArm:
+            return patient_->getRightArmZoomChar();
+        case LeftOfScreenArm:
+            return patient_->getLeftArmZoomChar();
+        default:
+            return patient_->getDiaZoomChar();
+    }
+}
+
+BodyZoom* ZoomTest::showBodyZoom(int part) {
+    BodyZoom* zoom = BodyZoom::create(zoomPicture(part));
+    switch (part) {
+        case Eyes:
+            zoom->showEyeZoom("chara1_eye1_2.png");
+            break;
+        case Mouth:
+            zoom->showMouthZoom(true);
+            break;
+        case RightOfScreenArm:
+        case LeftOfScreenArm:
+            zoom->showHandIll(false, part == RightOfScreenArm);
+            break;
+        default:
+            zoom->showBodyZoom(false, true);
+            break;
+    }
+    scene_->addChild(zoom);
+    return zoom;
+}
+
+int ZoomTest::finding(int part, bool xray, bool gut) const {
+    const MedicalNoteData* note = DataManager::shareDataManager()->getMedicalNoteData();
+    switch (part) {
+        case Eyes:
+            return xray ? note->getEye_x() : note->getEye();
+        case Mouth:
+            return xray ? note->getMouth_x() : note->getMouth();
+        case RightOfScreenArm:
+            return xray ? note->getLeft_hand_x() : note->getLeft_hand();
+        case LeftOfScreenArm:
+            return xray ? note->getRight_hand_x() : note->getRight_hand();
+        default:
+            if (gut) {
+                return xray ? note->getGuts_x() : note->getGuts();
+            }
+            return xray ? note->getStomach_x() : note->getStomach();
+    }
+}
+
+void ZoomTest::step(double seconds) {
+    stepFrames(static_cast<int>(std::ceil(seconds / kFrame - 1e-3)));
+}
+
+std::vector<std::string> ZoomTest::playedEffects() const {
+    std::vector<std::string> files;
+    for (const auto& event : engine::AudioEngine::instance().eventLog()) {
+        if (event.action == "playEffect") {
+            files.push_back(event.file);
+        }
+    }
+    return files;
+}
+
+int ZoomTest::timesPlayed(const std::string& file) const {
+    const auto files = playedEffects();
+    return static_cast<int>(std::count(files.begin(), files.end(), file));
+}
+
+bool ZoomTest::cured(int diseaseId) const {
+    for (const auto& c : DataManager::shareDataManager()->getConditionDataManager()->getAllList()) {
+        if (c->getDiseaseId() == diseaseId) {
+            return c->getClearFlag();
+        }
+    }
+    return false;
+}
+
+const Shown kShown[25] = {
+    {5, Eyes, ""},
+    {6, Eyes, ""},
+    {8, Mouth, "dia_Germs4_1.png"},
+    {2, Body, "dia_Germs2_1.png"},
+    {3, Body, "dia_Germs1_1.png"},
+    {4, Body, "dia_zoom_int_dis4_1.png"},
+    {9, Body, "dia_Germs3_1.png"},
+    {12, RightOfScreenArm, "dia_injury1_1.png"},
+    {13, RightOfScreenArm, "dia_injury1_1.png"},
+    {15, RightOfScreenArm, "dia_zoom_rightarm_4.png"},
+    {19, RightOfScreenArm, "dia_injury2_2.png"},
+    {23, RightOfScreenArm, "dia_injury3_3.png"},
+    {24, RightOfScreenArm, "dia_injury3_1.png"},
+    {26, RightOfScreenArm, "dia_injury4_1.png"},
+    {29, RightOfScreenArm, "dia_injury5_1.png"},
+    {30, RightOfScreenArm, "dia_injury5_1.png"},
+    {10, LeftOfScreenArm, "dia_injury1_1.png"},
+    {11, LeftOfScreenArm, "dia_injury1_1.png"},
+    {14, LeftOfScreenArm, "dia_zoom_leftarm_4.png"},
+    {20, LeftOfScreenArm, "dia_injury2_1.png"},
+    {21, LeftOfScreenArm, "dia_injury3_4.png"},
+    {22, LeftOfScreenArm, "dia_injury3_2.png"},
+    {25, LeftOfScreenArm, "dia_injury4_1.png"},
+    {27, LeftOfScreenArm, "dia_injury5_1.png"},
+    {28, LeftOfScreenArm, "dia_injury5_1.png"},
+};
+
+int examined(int before) {
+    return before == 1 ? 0 : before == 3 ? 2 : before;
+}
+
+int sceneOf(int diseaseId) {
+    for (const auto& row : DiseaseRow::readAll(ConditionDataManager::kDiseaseFile)) {
+        if (row.columns[0] == diseaseId) {
+            return row.columns[6];
+        }
+    }
+    return 0;
+}
+
+}  // namespace zoomtest
