@@ -5,6 +5,7 @@
 
 #include "app/AbstractScene.h"
 #include "app/GameLog.h"
+#include "clinic/ButtonControlLayer.h"
 #include "clinic/ClinicRoomLayer.h"
 #include "clinic/HealSequence.h"
 #include "clinic/RoomPictures.h"
@@ -58,13 +59,17 @@ void ClinicRoomLayer::setDisableTouchLayer(bool enable) {
         // A heal sequence keeps the tools still until it is over.
         toolMenu_->disableTouch(!healSequence_->isRunning());
         showPageDots();
-        state_.enableFirstTime();
+        if (state_.enableFirstTime() && hasPatient()) {
+            buttonControl_->addItems();
+        }
     }
     showPartHint();
     toolMenu_->setVisible(true);
     if (introducing) {
         // The menu waited on its last page; it bounces to the first.
         toolMenu_->moveToMenu(1);
+    }
+    if (introducing && hasPatient()) {
         animaStethoscope();
     }
 }
@@ -79,18 +84,16 @@ void ClinicRoomLayer::setIsShowNote(bool shown) {
     state_.setNoteShown(shown);
     setPauseTouch(!shown);
     setStethoscopeTouch(!shown);
+    setButtonColumnTouch(!shown);
 }
 
 void ClinicRoomLayer::disableZoomBtn(bool disable) {
+    setButtonColumnTouch(!disable);
     setPauseTouch(!disable);
 }
 
 void ClinicRoomLayer::setPauseTouch(bool on) {
     pauseMenu_->setTouchEnabled(on);
-}
-
-void ClinicRoomLayer::setStethoscopeTouch(bool on) {
-    stethoscopeMenu_->setTouchEnabled(on);
 }
 
 void ClinicRoomLayer::activeButton(int pageIndex, int pagesMoved, bool forward) {
