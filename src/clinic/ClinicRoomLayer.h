@@ -179,6 +179,7 @@ class ClinicRoomLayer : public engine::ColorLayer, public ClinicRoomDelegate {
     void addMenuBar();
     float patientStandingHeight() const;
     void showPageDots();
+    void lightPageDot(engine::Sprite* dot, bool lit);
     void setPauseTouch(bool on);
     void addButtonColumn();
     // False (logged once) when the room has no patient to examine.
