@@ -79,6 +79,7 @@ void CharacterZoomLayer::sendBack(AbstractItem* tool) {
 }
 
 void CharacterZoomLayer::killAllActions() {
+    finishHeldCures();
     if (bandageItem_ != nullptr) {
         bandageItem_->setVisible(true);
         sendBack(bandageItem_);
@@ -124,6 +125,7 @@ void CharacterZoomLayer::healSuccess() {
 }
 
 void CharacterZoomLayer::clearView() {
+    finishHeldCures();
     stopAllActions();
     unscheduleAll();
     if (menu_ != nullptr && arrow_ && menu_->getArrow() == arrow_.get()) {

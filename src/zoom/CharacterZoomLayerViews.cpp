@@ -44,6 +44,7 @@ void reinitWithTextureOf(engine::Sprite* sprite, engine::Sprite* from) {
 // --------------------------------------------------------------------
 
 void CharacterZoomLayer::beginView(int part) {
+    resetTreatments(part);
     SoundManager::shareSoundManager()->getClickButtonSound()->play_28_button_02_effect();
     partBody_ = part;
     if (bodyZoom_) {
