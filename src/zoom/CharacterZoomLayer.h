@@ -138,6 +138,8 @@ class CharacterZoomLayer : public engine::ColorLayer {
     bool getRightEyeTreating() const { return rightEyeTreating_; }
     int getBrushCount(int germ) const { return brushCount_.at(static_cast<size_t>(germ - 1)); }
     bool getBrushLock(int germ) const { return brushLock_.at(static_cast<size_t>(germ - 1)); }
+    // Germ 1-3 of a group (BodyZoom::kGermsMouth, kGermsGut ...) is killed.
+    bool isGermKilled(int group, int germ) const;
     bool getIsTogeGrabbed() const { return isTogeGrabbed_; }
     bool getIsSplinterHeld() const { return isSplinterHeld_; }
     bool getInsectDone() const { return insectDone_; }

@@ -206,6 +206,26 @@ CharacterZoomLayer::Trio* CharacterZoomLayer::killedFlagsOf(int group) {
     }
 }
 
+bool CharacterZoomLayer::isGermKilled(int group, int germ) const {
+    if (germ < 1 || germ > 3) {
+        return false;
+    }
+    const auto k = static_cast<size_t>(germ - 1);
+    if (group == BodyZoom::kGermsMouth) {
+        return mouthGermKilled_[k];
+    }
+    switch (group) {
+        case BodyZoom::kGermsStomach:
+            return stomachGermKilled_[k];
+        case BodyZoom::kGermsGut:
+            return gutGermKilled_[k];
+        case BodyZoom::kGermsLung:
+            return lungGermKilled_[k];
+        default:
+            return false;
+    }
+}
+
 void CharacterZoomLayer::killGerm1(engine::Sprite* germ, int group, AbstractItem*, int i) {
     const GermGroupLook* look = nullptr;
     for (const auto& candidate : kGroupLooks) {
