@@ -116,6 +116,11 @@ bool shootComplaint(engine::ShellSession& session, const zoomtest::Shown& shown,
         run(1.0f);
         ok = shoot(session, name + "_scrolled.png") && ok;
     }
+    if (shown.part == zoomtest::Body) {
+        view->setOverlayStomach();  // the toilet's flush, half way
+        run(1.0f + 0.75f * 3.5f);
+        ok = shoot(session, name + "_flush.png") && ok;
+    }
     return ok;
 }
 
