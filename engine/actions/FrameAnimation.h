@@ -13,7 +13,9 @@ class Texture;
 // Shows a list of pictures on a sprite, spread equally over the duration:
 // frame i shows from i * delay. Only the picture changes (colour, opacity
 // and anchor stay); the last frame stays showing at the end. Pictures that
-// cannot be found are skipped (the texture cache logs them).
+// cannot be found are skipped (the texture cache logs them). Each picture is
+// decoded when it is first shown, so a long animation does not hold up the
+// frame that starts it; one that cannot be decoded leaves the one before.
 class FrameAnimation : public ActionInterval {
   public:
     static FrameAnimation* create(const std::vector<std::string>& files, float totalDuration);
@@ -27,10 +29,12 @@ class FrameAnimation : public ActionInterval {
     const std::vector<std::string>& files() const { return files_; }
 
   private:
-    void loadFrames();
+    void findFrames();
+    Texture* frame(size_t index);
 
     std::vector<std::string> files_;
-    std::vector<RefPtr<Texture>> frames_;
+    std::vector<std::string> found_;       // the files that exist, in order
+    std::vector<RefPtr<Texture>> frames_;  // decoded as they are shown
     bool loaded_ = false;
     int shown_ = -1;
 };

@@ -10,7 +10,10 @@
 #include "engine/input/GestureCenter.h"
 #include "engine/input/TouchDispatcher.h"
 #include "engine/platform/Log.h"
+#include "engine/render/FrameFingerprint.h"
+#include "engine/render/FrameTrace.h"
 #include "engine/render/Renderer.h"
+#include "engine/scene/TextureCache.h"
 #include "engine/scene/Transition.h"
 
 namespace engine {
@@ -151,6 +154,7 @@ void Director::removeFromStack(Scene* scene) {
     setStack(std::move(stack));
     if (!contains(stack_, scene)) {
         scene->cleanup();
+        sceneEnded_ = true;
     }
 }
 
@@ -199,6 +203,7 @@ void Director::finishTransition(Transition* transition) {
     if (out && !contains(stack_, out.get())) {
         out->cleanup();
     }
+    sceneEnded_ = true;
     t->onExit();
     t->cleanup();
 }
@@ -233,6 +238,7 @@ void Director::applySceneChange() {
             if (!contains(stack_, old.get())) {
                 old->cleanup();
             }
+            sceneEnded_ = true;
         }
         old.reset();  // a scene that left the stack goes before the next one enters
     }
@@ -244,6 +250,20 @@ void Director::applySceneChange() {
 // ---- frame
 
 void Director::mainLoop(float dt, bool draw) {
+    FrameTrace& trace = FrameTrace::instance();
+    double start = trace.enabled() ? FrameTrace::nowMs() : 0;
+    unsigned long drawnBefore = drawnFrames_;
+    step(dt, draw);
+    if (trace.enabled()) {
+        if (running_.get() != tracedScene_ && running_) {
+            tracedScene_ = running_.get();
+            trace.sceneShown(running_->typeName());
+        }
+        trace.frame(start, FrameTrace::nowMs() - start, drawnFrames_ != drawnBefore);
+    }
+}
+
+void Director::step(float dt, bool draw) {
     ++frames_;
     totalTime_ += dt;
     touchDispatcher_->dispatchQueued(!isInTransition());
@@ -253,16 +273,35 @@ void Director::mainLoop(float dt, bool draw) {
     }
     AudioEngine::instance().update(dt);
     applySceneChange();
-    if (draw && renderer_ != nullptr) {
+    if (draw && renderer_ != nullptr && (!redrawOnlyOnChange_ || frameLooksDifferent())) {
         drawScene();
     }
     AutoreleasePool::instance().drain();
+    if (sceneEnded_) {
+        sceneEnded_ = false;
+        TextureCache::instance().removeUnusedTextures();
+    }
+}
+
+// Compares this frame's fingerprint with the one last drawn.
+bool Director::frameLooksDifferent() {
+    FrameFingerprint fingerprint;
+    fingerprint.beginFrame(clearColor_);
+    if (running_) {
+        running_->visit(fingerprint, AffineTransform::identity());
+    }
+    bool changed = redrawRequested_ || !haveDrawn_ || fingerprint.value() != lastFingerprint_;
+    redrawRequested_ = false;
+    haveDrawn_ = true;
+    lastFingerprint_ = fingerprint.value();
+    return changed;
 }
 
 void Director::drawScene() {
     if (renderer_ == nullptr) {
         return;
     }
+    ++drawnFrames_;
     renderer_->beginFrame(clearColor_);
     if (running_) {
         running_->visit(*renderer_, AffineTransform::identity());
@@ -295,6 +334,11 @@ void Director::reset() {
     paused_ = false;
     totalTime_ = 0;
     frames_ = 0;
+    drawnFrames_ = 0;
+    sceneEnded_ = false;
+    redrawOnlyOnChange_ = false;
+    redrawRequested_ = false;
+    haveDrawn_ = false;
     frameSize_ = Size(kDefaultWidth, kDefaultHeight);
     designWidth_ = kDefaultWidth;
     contentScale_ = 1;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -29,7 +30,9 @@ class Transition;
 //   4. the audio engine advances by dt;
 //   5. a pending scene change takes effect (the new scene is entered);
 //   6. the frame is drawn (when `draw` is true and a renderer is set);
-//   7. the autorelease pool is drained.
+//   7. the autorelease pool is drained;
+//   8. when a scene has ended in this frame, the texture cache lets go of
+//      the pictures nothing uses any more.
 // Scene stack changes (push, pop, replace) change the stack at once; the
 // running scene switches in step 5 of the current (or next) frame.
 // `runWithScene` switches at once.
@@ -84,7 +87,10 @@ class Director {
     GestureCenter& getGestures() { return *gestures_; }
 
     // Not owned.
-    void setRenderer(Renderer* renderer) { renderer_ = renderer; }
+    void setRenderer(Renderer* renderer) {
+        renderer_ = renderer;
+        haveDrawn_ = false;
+    }
     Renderer* getRenderer() const { return renderer_; }
     void setClearColor(Color4F color) { clearColor_ = color; }
     Color4F getClearColor() const { return clearColor_; }
@@ -92,6 +98,17 @@ class Director {
     void mainLoop(float dt, bool draw = true);
     // Draws the running scene once with the installed renderer.
     void drawScene();
+    // On: a frame the loop would draw is drawn only when it would look
+    // different from the last one drawn (anything moved, faded, changed its
+    // picture or text, a transition ran), so a still screen costs next to
+    // nothing. Off (the default): every frame asked for is drawn.
+    void setRedrawOnlyOnChange(bool on) { redrawOnlyOnChange_ = on; }
+    bool isRedrawOnlyOnChange() const { return redrawOnlyOnChange_; }
+    // The next frame is drawn even if nothing changed (the window was
+    // uncovered or resized and lost its picture).
+    void requestRedraw() { redrawRequested_ = true; }
+    // Frames really drawn (drawScene calls) since the last reset.
+    unsigned long getDrawnFrameCount() const { return drawnFrames_; }
     double getTotalTime() const { return totalTime_; }
     unsigned long getFrameCount() const { return frames_; }
     // Tears everything down (tests, shutdown): scenes, handlers, schedules,
@@ -109,6 +126,8 @@ class Director {
     void finishTransition(Transition* transition);
     void enterScene(Scene* scene, bool finishEntering);
     void exitScene(Scene* scene);
+    bool frameLooksDifferent();
+    void step(float dt, bool draw);
 
     std::unique_ptr<Scheduler> scheduler_;
     std::unique_ptr<ActionManager> actionManager_;
@@ -133,6 +152,13 @@ class Director {
     Transition* finishedTransition_ = nullptr;
     double totalTime_ = 0;
     unsigned long frames_ = 0;
+    unsigned long drawnFrames_ = 0;
+    bool redrawOnlyOnChange_ = false;
+    bool redrawRequested_ = false;
+    bool haveDrawn_ = false;
+    bool sceneEnded_ = false;
+    const Scene* tracedScene_ = nullptr;  // only compared, never used
+    uint64_t lastFingerprint_ = 0;
 };
 
 }  // namespace engine

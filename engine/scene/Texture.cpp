@@ -4,12 +4,17 @@
 
 namespace engine {
 
+namespace {
+unsigned long g_nextSerial = 0;
+}
+
 Texture* Texture::create(const std::string& path, int width, int height) {
     return engine::create<Texture>(path, width, height);
 }
 
 bool Texture::init(const std::string& path, int width, int height) {
     path_ = path;
+    serial_ = ++g_nextSerial;
     setSize(width, height);
     return true;
 }

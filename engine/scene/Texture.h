@@ -18,6 +18,9 @@ class Texture : public Ref {
     int height() const { return height_; }
     void setSize(int width, int height);
     const std::string& path() const { return path_; }
+    // Unique for the life of the process: a texture made later at the same
+    // address is still told apart (frame fingerprints).
+    unsigned long serial() const { return serial_; }
 
     void* backendHandle() const { return handle_; }
     // The deleter runs when the handle is replaced or the texture dies.
@@ -30,6 +33,7 @@ class Texture : public Ref {
 
   private:
     std::string path_;
+    unsigned long serial_ = 0;
     int width_ = 0;
     int height_ = 0;
     void* handle_ = nullptr;

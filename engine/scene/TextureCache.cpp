@@ -52,6 +52,27 @@ Texture* TextureCache::load(const std::string& name, const std::string& full) {
     return texture.get();
 }
 
+size_t TextureCache::removeUnusedTextures() {
+    size_t removed = 0;
+    for (auto it = textures_.begin(); it != textures_.end();) {
+        if (it->second->referenceCount() == 1) {
+            it = textures_.erase(it);
+            ++removed;
+        } else {
+            ++it;
+        }
+    }
+    return removed;
+}
+
+size_t TextureCache::pixelBytes() const {
+    size_t bytes = 0;
+    for (const auto& [path, texture] : textures_) {
+        bytes += static_cast<size_t>(texture->width()) * static_cast<size_t>(texture->height()) * 4;
+    }
+    return bytes;
+}
+
 void TextureCache::removeAll() {
     textures_.clear();
     reportedMissing_.clear();

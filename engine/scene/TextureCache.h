@@ -25,7 +25,13 @@ class TextureCache {
     void setImageLoader(ImageLoader* loader) { loader_ = loader; }
     ImageLoader* getImageLoader() const { return loader_; }
     void removeAll();
+    // Lets go of every picture that only the cache holds (no sprite, frame
+    // animation or other owner uses it); the director calls it when a scene
+    // has ended. Returns how many went.
+    size_t removeUnusedTextures();
     size_t size() const { return textures_.size(); }
+    // Bytes of decoded pixels held (4 per pixel of every cached picture).
+    size_t pixelBytes() const;
 
     // Width and height from a PNG file's IHDR chunk; false if it is not a PNG.
     static bool readPngSize(const std::string& fullPath, int& width, int& height);

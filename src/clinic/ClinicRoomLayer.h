@@ -3,12 +3,14 @@
 #include <array>
 
 #include "clinic/ClinicRoomDelegate.h"
+#include "clinic/RoomState.h"
 #include "engine/core/Array.h"
 #include "engine/core/Point.h"
 #include "engine/core/Size.h"
 #include "engine/scene/ColorLayer.h"
 
 class AbstractCharacter;
+class ButtonControlLayer;
 class DebugDraw;
 class HealSequence;
 class MenuPageItemLayer;
@@ -16,6 +18,8 @@ class NoteHeathPopupLayer;
 class PauseLayer;
 class ResultLayer;
 class ScrollMenuLayer;
+class Stethoscope;
+class ZoomLayer;
 
 namespace engine {
 class Action;
@@ -30,9 +34,8 @@ class Sprite;
 // and leads back to the waiting room. Every child talks to it through
 // ClinicRoomDelegate only.
 //
-// The button column, the zoom views, the stethoscope's examination, the
-// hints and the X-ray walk are not in the room yet: the delegate operations
-// that belong to them do
+// The zoom views, the hints and the X-ray walk are not in the room yet: the
+// delegate operations that belong to them do
 // nothing (see ClinicRoomLayerPending.cpp), and no control on screen leads to
 // them.
 class ClinicRoomLayer : public engine::ColorLayer, public ClinicRoomDelegate {
@@ -46,7 +49,9 @@ class ClinicRoomLayer : public engine::ColorLayer, public ClinicRoomDelegate {
     static constexpr int kZToolMenu = 3;
     static constexpr int kZPageDots = 4;
     static constexpr int kZPauseMenu = 5;
+    static constexpr int kZButtonColumn = 5;
     static constexpr int kZPauseLayer = 7;
+    static constexpr int kZZoomPicker = 7;
     static constexpr int kZNote = 8;
     static constexpr int kZResultCard = 30;
     static constexpr int kZHintBubble = 99;
@@ -70,17 +75,21 @@ class ClinicRoomLayer : public engine::ColorLayer, public ClinicRoomDelegate {
     void initHintSprite();
     void initHintItemSprite();
     void initStethoscope();
-    void initDrawEarPhoneLine();
-    void initEarPhoneSprite();
 
     // --- The room's own operations --------------------------------------------
     void showPopupNote();
     void runRandonSound();
     void showPauseLayer();
-    // The stethoscope's introduction and its button; they come with the
-    // stethoscope's examination and do nothing yet.
+    // The stethoscope (Stethoscope does the work): its first appearance,
+    // its button, and showing it in the room view or hiding it in zooms.
     void animaStethoscope();
     void callEarPhone();
+    void showStethoscope();
+    void hideStethoscope();
+    // Touch on the stethoscope (button and chest piece) and on the button
+    // column, for the overlays that must keep them from being used.
+    void setStethoscopeTouch(bool on);
+    void setButtonColumnTouch(bool on);
 
     // --- Heal sequence and result card (ClinicRoomLayerHeal.cpp) -------------
     // Clears the room away and shows the result card, once per visit.
@@ -89,8 +98,7 @@ class ClinicRoomLayer : public engine::ColorLayer, public ClinicRoomDelegate {
     // The result card, or nullptr before the last cure.
     ResultLayer* getResultLayer() const { return resultLayer_; }
     // Only the flag; the note itself and the touches are left as they are.
-    void setNoteShownFlag(bool shown) { noteShown_ = shown; }
-    void setStethoscopeTouch(bool on);
+    void setNoteShownFlag(bool shown) { state_.setNoteShown(shown); }
     // The note is open only as far as its tab (or not made yet).
     bool isNotePutAway() const;
 
@@ -118,22 +126,23 @@ class ClinicRoomLayer : public engine::ColorLayer, public ClinicRoomDelegate {
     void backEyeZoomToDefault() override;
     void showXRayLayer(bool show) override;
     void changeXRayLayer() override;
-    bool isEarPhoneApear() override { return earPhoneShown_; }
-    void setIsEarPhoneApear(bool apear) override { earPhoneShown_ = apear; }
-    bool isMovingEarPhone() override { return earPhoneMoving_; }
-    void setIsMovingEarPhone(bool moving) override { earPhoneMoving_ = moving; }
+    bool isEarPhoneApear() override;
+    void setIsEarPhoneApear(bool apear) override;
+    bool isMovingEarPhone() override;
+    void setIsMovingEarPhone(bool moving) override;
     void setMovingEarPhone(engine::Point point) override;
     bool checkEarPhoneContentPoint(engine::Point point) override;
     void hideEarPhone() override;
-    bool getIsEarPhoneRuningBack() override { return earPhoneRunningBack_; }
+    bool getIsEarPhoneRuningBack() override;
 
     // --- State, for the room's children and tests ---------------------------------
-    bool getIsShowNote() const { return noteShown_; }
-    bool getIsZoomOpen() const { return zoomOpen_; }
-    void setIsZoomOpen(bool open) { zoomOpen_ = open; }
-    bool getIsBusy() const { return busy_; }
-    void setIsBusy(bool busy) { busy_ = busy; }
-    bool getIsFirstEnable() const { return firstEnable_; }
+    const RoomState& getState() const { return state_; }
+    bool getIsShowNote() const { return state_.isNoteShown(); }
+    bool getIsZoomOpen() const { return state_.isZoomOpen(); }
+    void setIsZoomOpen(bool open) { state_.setZoomOpen(open); }
+    bool getIsBusy() const { return state_.isBusy(); }
+    void setIsBusy(bool busy) { state_.setBusy(busy); }
+    bool getIsFirstEnable() const { return state_.isFirstEnable(); }
     int getCharacterId() const { return characterId_; }
     int getToolBaseHeight() const { return toolBaseHeight_; }
     engine::Point getPatientStartPoint() const { return patientStartPoint_; }
@@ -148,13 +157,17 @@ class ClinicRoomLayer : public engine::ColorLayer, public ClinicRoomDelegate {
     engine::Sprite* getMenuBar() const { return menuBar_; }
     ScrollMenuLayer* getToolMenu() const { return toolMenu_; }
     const engine::Array<MenuPageItemLayer>& getPages() const { return pages_; }
-    bool getIsMenuIntroPending() const { return menuIntroPending_; }
+    bool getIsMenuIntroPending() const { return state_.isIntroPending(); }
     const engine::Array<engine::Sprite>& getPageDots() const { return pageDots_; }
     engine::Menu* getPauseMenu() const { return pauseMenu_; }
     engine::MenuItem* getPauseItem() const { return pauseItem_; }
-    engine::Menu* getStethoscopeMenu() const { return stethoscopeMenu_; }
-    engine::Sprite* getChestPiece() const { return chestPiece_; }
-    DebugDraw* getTube() const { return tube_; }
+    Stethoscope* getStethoscope() const { return stethoscope_; }
+    engine::Menu* getStethoscopeMenu() const;
+    engine::Sprite* getChestPiece() const;
+    DebugDraw* getTube() const;
+    ButtonControlLayer* getButtonControl() const { return buttonControl_; }
+    // The zoom picker while it is shown, else nullptr.
+    ZoomLayer* getZoomPicker() const { return zoomPicker_; }
     engine::Sprite* getHintBubble() const { return hintBubble_; }
     engine::Sprite* getHintTool() const { return hintTool_; }
     // The open pause menu, or nullptr.
@@ -167,6 +180,9 @@ class ClinicRoomLayer : public engine::ColorLayer, public ClinicRoomDelegate {
     float patientStandingHeight() const;
     void showPageDots();
     void setPauseTouch(bool on);
+    void addButtonColumn();
+    // False (logged once) when the room has no patient to examine.
+    bool hasPatient() const;
     void addHealSequence();
     void clearAwayForResult();
 
@@ -179,11 +195,10 @@ class ClinicRoomLayer : public engine::ColorLayer, public ClinicRoomDelegate {
     std::array<engine::Sprite*, 2> xRayCorners_{};
     AbstractCharacter* patient_ = nullptr;
     engine::Sprite* menuBar_ = nullptr;
-    engine::Sprite* stethoscopeIconCopy_ = nullptr;
-    engine::Menu* stethoscopeMenu_ = nullptr;
-    engine::Sprite* chestPiece_ = nullptr;
-    DebugDraw* tube_ = nullptr;
-    bool earPhoneRunningBack_ = false;
+    Stethoscope* stethoscope_ = nullptr;
+    ButtonControlLayer* buttonControl_ = nullptr;
+    ZoomLayer* zoomPicker_ = nullptr;
+    mutable bool missingPatientLogged_ = false;
     engine::Point patientStartPoint_;
     engine::Point backgroundHomePoint_;
     engine::Sprite* hintBubble_ = nullptr;
@@ -195,15 +210,8 @@ class ClinicRoomLayer : public engine::ColorLayer, public ClinicRoomDelegate {
     engine::Action* xRayWalkAction_ = nullptr;
     HealSequence* healSequence_ = nullptr;
     ResultLayer* resultLayer_ = nullptr;
-    bool zoomOpen_ = false;
     int characterId_ = 0;
     int toolBaseHeight_ = 0;
-    bool noteShown_ = true;
-    bool busy_ = false;
-    bool firstEnable_ = true;
+    RoomState state_;
     bool xRayWalkAllowed_ = true;
-    bool earPhoneShown_ = false;
-    bool earPhoneMoving_ = false;
-    bool stethoscopeIntroPending_ = true;
-    bool menuIntroPending_ = true;
 };

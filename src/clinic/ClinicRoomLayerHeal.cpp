@@ -33,7 +33,7 @@ void ClinicRoomLayer::addResultPopup() {
     if (resultLayer_ != nullptr) {
         return;  // one card per visit
     }
-    busy_ = true;
+    state_.setBusy(true);
     DataManager* store = DataManager::shareDataManager();
     store->setIsXRay(false);
     store->setIsClickXRay(false);
@@ -69,11 +69,11 @@ void ClinicRoomLayer::clearAwayForResult() {
     if (medicalNote_ != nullptr) {
         medicalNote_->setVisible(false);
     }
-    stethoscopeMenu_->setVisible(false);
+    // The menu, the tube and the chest piece go (a chest piece that is out
+    // goes straight back), and the stethoscope takes no touch.
+    hideStethoscope();
     setStethoscopeTouch(false);
-    if (engine::Node* item = stethoscopeMenu_->getChildByTag(kStethoscopeButtonTag)) {
+    if (engine::Node* item = getStethoscopeMenu()->getChildByTag(kStethoscopeButtonTag)) {
         item->setVisible(false);
     }
-    tube_->setVisible(false);
-    chestPiece_->setVisible(false);
 }

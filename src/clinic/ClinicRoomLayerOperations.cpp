@@ -5,6 +5,7 @@
 
 #include "app/AbstractScene.h"
 #include "app/GameLog.h"
+#include "clinic/ButtonControlLayer.h"
 #include "clinic/ClinicRoomLayer.h"
 #include "clinic/HealSequence.h"
 #include "clinic/RoomPictures.h"
@@ -40,13 +41,17 @@ void ClinicRoomLayer::showPopupNote() {
     }
     medicalNote_->setDelegate(this);
     addChild(medicalNote_, kZNote);
+    state_.noteOpened();
 }
 
 void ClinicRoomLayer::setDisableTouchLayer(bool enable) {
-    if (firstEnable_) {
+    if (state_.isFirstEnable()) {
         // Scheduling the key again would only renew the interval.
         schedule([this](float) { runRandonSound(); }, kRandomVoiceKey, kRandomVoiceInterval);
     }
+    // Taken before the controls come on: the first hand-over introduces the
+    // menu and the stethoscope however it switches the controls.
+    const bool introducing = state_.introduce();
     if (!enable) {
         toolMenu_->disableTouch(false);
     } else {
@@ -54,16 +59,17 @@ void ClinicRoomLayer::setDisableTouchLayer(bool enable) {
         // A heal sequence keeps the tools still until it is over.
         toolMenu_->disableTouch(!healSequence_->isRunning());
         showPageDots();
-        firstEnable_ = false;
+        if (state_.enableFirstTime() && hasPatient()) {
+            buttonControl_->addItems();
+        }
     }
     showPartHint();
     toolMenu_->setVisible(true);
-    if (menuIntroPending_) {
-        menuIntroPending_ = false;
+    if (introducing) {
+        // The menu waited on its last page; it bounces to the first.
         toolMenu_->moveToMenu(1);
     }
-    if (stethoscopeIntroPending_) {
-        stethoscopeIntroPending_ = false;
+    if (introducing && hasPatient()) {
         animaStethoscope();
     }
 }
@@ -75,12 +81,14 @@ void ClinicRoomLayer::showPageDots() {
 }
 
 void ClinicRoomLayer::setIsShowNote(bool shown) {
-    noteShown_ = shown;
+    state_.setNoteShown(shown);
     setPauseTouch(!shown);
     setStethoscopeTouch(!shown);
+    setButtonColumnTouch(!shown);
 }
 
 void ClinicRoomLayer::disableZoomBtn(bool disable) {
+    setButtonColumnTouch(!disable);
     setPauseTouch(!disable);
 }
 
@@ -88,12 +96,8 @@ void ClinicRoomLayer::setPauseTouch(bool on) {
     pauseMenu_->setTouchEnabled(on);
 }
 
-void ClinicRoomLayer::setStethoscopeTouch(bool on) {
-    stethoscopeMenu_->setTouchEnabled(on);
-}
-
 void ClinicRoomLayer::activeButton(int pageIndex, int pagesMoved, bool forward) {
-    if (busy_) {
+    if (!state_.followsToolPages()) {
         return;
     }
     if (pagesMoved > 0) {
@@ -110,7 +114,7 @@ void ClinicRoomLayer::activeButton(int pageIndex, int pagesMoved, bool forward) 
 }
 
 void ClinicRoomLayer::runRandonSound() {
-    if (busy_ || zoomOpen_ || noteShown_) {
+    if (!state_.isPatientFree()) {
         return;
     }
     CharacterSound* voice = SoundManager::shareSoundManager()->getCharacterSound();

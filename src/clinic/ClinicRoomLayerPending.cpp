@@ -1,16 +1,9 @@
 // Operations of the room whose parts are not in the room yet: the zoom
-// views, the X-ray walk, the hints and the stethoscope's
-// examination. They keep the room safe to call and do nothing; no control on
-// screen leads to them until their parts are built.
+// views, the X-ray walk and the hints. They keep the room safe to call and do
+// nothing; no control on screen leads to them until their parts are built.
 #include "clinic/ClinicRoomLayer.h"
 
-void ClinicRoomLayer::zoomPartCharacter(int) {}
-
 void ClinicRoomLayer::scrollScreen(bool) {}
-
-void ClinicRoomLayer::hideZoomLayer() {}
-
-void ClinicRoomLayer::showZoomLayer(bool) {}
 
 bool ClinicRoomLayer::treatPartZoom(int, engine::Sprite*, bool) {
     return false;
@@ -39,15 +32,3 @@ void ClinicRoomLayer::backEyeZoomToDefault() {}
 void ClinicRoomLayer::showXRayLayer(bool) {}
 
 void ClinicRoomLayer::changeXRayLayer() {}
-
-void ClinicRoomLayer::setMovingEarPhone(engine::Point) {}
-
-bool ClinicRoomLayer::checkEarPhoneContentPoint(engine::Point) {
-    return false;
-}
-
-void ClinicRoomLayer::hideEarPhone() {}
-
-void ClinicRoomLayer::animaStethoscope() {}
-
-void ClinicRoomLayer::callEarPhone() {}

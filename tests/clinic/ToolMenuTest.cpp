@@ -8,6 +8,7 @@
 #include "clinic/ClinicRoomLayer.h"
 #include "clinic/ScrollMenuLayer.h"
 #include "data/DataManager.h"
+#include "engine/actions/ActionManager.h"
 #include "engine/input/TouchDispatcher.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
@@ -368,6 +369,19 @@ TEST_F(ToolMenuTest, TapStormDuringADragLeavesTheDragAndThePagesAlone) {
 
     pickUpAndDrag(tool(ToolToilet), Point(240, 420));
     EXPECT_EQ(menu()->getDraggedItem(), tool(ToolToilet)) << "the next drag works";
+}
+
+TEST_F(ToolMenuTest, LeavingTheRoomForGoodMidDragLeavesNothingRunning) {
+    examine();
+    pickUpAndDrag(tool(ToolToilet), Point(240, 420));
+    room_ = nullptr;
+    engine::Director::instance().replaceScene(engine::Scene::create());
+    scene_ = nullptr;
+    stepFrames(framesOf(2.0));
+    touchUp(0, 240, 420);
+    stepFrames(2);
+    EXPECT_EQ(findByType("ScrollMenuLayer"), nullptr);
+    EXPECT_EQ(engine::Director::instance().getActionManager().size(), 0u);
 }
 
 }  // namespace

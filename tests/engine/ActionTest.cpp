@@ -40,6 +40,7 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
+#include "engine/scene/TextureCache.h"
 
 using namespace engine;
 
@@ -412,6 +413,26 @@ TEST_F(FrameAnimationTest, WithDelayPerFrameAndMissingFrames) {
     node_->runAction(FrameAnimation::createWithDelay({"f2.png", "gone.png", "f3.png"}, 0.1f));
     EXPECT_EQ(framesUntilIdle(node_), 18);
     EXPECT_EQ(node_->pictureName(), "f3.png");
+}
+
+// A long animation decodes its pictures as they come up, not all when it
+// starts; a missing one is still reported as the animation starts.
+TEST_F(FrameAnimationTest, PicturesAreLoadedWhenTheyAreFirstShown) {
+    LogCapture log;
+    TextureCache& cache = TextureCache::instance();
+    ASSERT_TRUE(node_->initWithFile("f1.png"));
+    size_t before = cache.size();
+    node_->runAction(
+        FrameAnimation::create({"f1.png", "f2.png", "gone.png", "f3.png", "f4.png"}, 0.4f));
+    stepFrames(1);
+    EXPECT_EQ(log.count("gone.png"), 1);
+    EXPECT_EQ(cache.size(), before);  // f1 was loaded already
+    stepFrames(6);
+    EXPECT_EQ(node_->pictureName(), "f2.png");
+    EXPECT_EQ(cache.size(), before + 1);
+    stepFrames(30);
+    EXPECT_EQ(node_->pictureName(), "f4.png");
+    EXPECT_EQ(cache.size(), before + 3);
 }
 
 }  // namespace

@@ -176,6 +176,69 @@ TEST_F(SdlMixerAudioTest, MissingOrBrokenFilesPlaySilentlyAndAreLoggedOnce) {
     EXPECT_EQ(log.count("broken.ogg"), 1);
 }
 
+// The window opens the sound device on a worker thread so the first frame
+// does not wait for it: what the game starts meanwhile plays once it is open,
+// as if it had been open all along.
+TEST_F(SdlMixerAudioTest, SoundStartedWhileTheDeviceOpensPlaysOnceItIsOpen) {
+    MixerDevice::close();
+    MixerDevice::openInBackground();
+    SdlMixerAudio& audio = install<SdlMixerAudio>();
+    EXPECT_FALSE(audio.isReady());
+    audio.playBackgroundMusic("tune.wav", true);
+    unsigned playing = audio.playEffect("long.wav");
+    unsigned paused = audio.playEffect("long.wav");
+    unsigned stopped = audio.playEffect("long.wav");
+    audio.pauseEffect(paused);
+    audio.stopEffect(stopped);
+    std::string error;
+    ASSERT_TRUE(MixerDevice::finishOpening(true, error)) << error;
+    frames(1);
+    ASSERT_TRUE(audio.isReady());
+    EXPECT_EQ(Mix_PlayingMusic(), 1);
+    EXPECT_EQ(Mix_Playing(-1), 2);
+    EXPECT_EQ(Mix_Paused(-1), 1);
+    EXPECT_TRUE(isActive(playing));
+    EXPECT_TRUE(audio.isEffectPaused(paused));
+    EXPECT_FALSE(isActive(stopped));
+    EXPECT_EQ(logged("playEffect", playing), 1);
+    audio.stopEffect(playing);
+    audio.resumeEffect(paused);
+    EXPECT_EQ(Mix_Playing(-1), 1);
+    EXPECT_EQ(Mix_Paused(-1), 0);
+}
+
+// Preloads do not decode at once: one short effect a frame afterwards, long
+// ones when first played, and a long one's samples go when it ends.
+TEST_F(SdlMixerAudioTest, PreloadedEffectsAreDecodedLaterAndLongOnesLetGo) {
+    ASSERT_TRUE(sample::writeTone(dir_.file("music.wav"), 7.0, 200));
+    SdlMixerAudio& audio = install<SdlMixerAudio>();
+    for (const char* file : {"short.wav", "tune.wav", "music.wav", "missing.wav"}) {
+        audio.preloadEffect(file);
+    }
+    EXPECT_EQ(audio.bank().effectCount(), 0u);
+    EXPECT_EQ(audio.eventLog().size(), 4u);  // every preload is still logged as it is asked
+    frames(1);
+    EXPECT_NE(audio.bank().find("short.wav"), nullptr);
+    EXPECT_EQ(audio.bank().find("tune.wav"), nullptr);
+    frames(3);
+    EXPECT_NE(audio.bank().find("tune.wav"), nullptr);
+    EXPECT_EQ(audio.bank().find("music.wav"), nullptr);
+    EXPECT_TRUE(audio.bank().has("missing.wav"));
+    EXPECT_EQ(audio.pendingDecodes(), 0u);
+
+    unsigned id = audio.playEffect("music.wav");
+    EXPECT_TRUE(isActive(id));
+    EXPECT_EQ(Mix_Playing(-1), 1);
+    unsigned again = audio.playEffect("music.wav");
+    audio.stopEffect(id);
+    EXPECT_NE(audio.bank().find("music.wav"), nullptr);  // the second play still uses it
+    audio.stopEffect(again);
+    EXPECT_EQ(audio.bank().find("music.wav"), nullptr);
+    unsigned short_ = audio.playEffect("short.wav");
+    audio.stopEffect(short_);
+    EXPECT_NE(audio.bank().find("short.wav"), nullptr);  // short ones stay decoded
+}
+
 // Virtual time: a 0.4 s effect ends 24 frames of 1/60 s after it started.
 TEST_F(VirtualTimeAudioTest, AnEffectFinishesWhenItsLengthHasPassed) {
     VirtualTimeAudio& audio = install<VirtualTimeAudio>();

@@ -105,6 +105,55 @@ TEST_P(RendererPixelTest, TransformedChildLandsWhereItsTransformSays) {
     }
 }
 
+struct EdgeCase {
+    const char* name;
+    float x, y, rotation;
+    bool drawn;
+    Point seen;  // a point that shows red when the picture is drawn
+};
+
+// A picture wholly off the output is skipped; one that reaches in by a
+// pixel, or whose turned corner does, is still drawn.
+TEST_P(RendererPixelTest, PicturesWhollyOffTheOutputAreNotDrawn) {
+    engine_->write("square.png", 40, 40, kRed);
+    const EdgeCase cases[] = {
+        {"left of the window", -20.5f, 400, 0, false, {}},
+        {"right of it", 500.5f, 400, 0, false, {}},
+        {"below it", 240, -20.5f, 0, false, {}},
+        {"above it", 240, 820.5f, 0, false, {}},
+        {"far away", -3000, 5000, 0, false, {}},
+        {"two pixels in from the left", -18, 400, 0, true, {1, 400}},
+        {"two pixels in from the top", 240, 818, 0, true, {240, 799}},
+        {"only its turned corner reaches in", -24, 400, 45, true, {1, 400}},
+        {"whole and inside", 240, 400, 0, true, {240, 400}},
+    };
+    for (const EdgeCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        Sprite* square = Sprite::create("square.png");
+        ASSERT_NE(square, nullptr);
+        square->setPosition(c.x, c.y);
+        square->setRotation(c.rotation);
+        scene_->addChild(square);
+        std::vector<Rgba> frame = engine_->frame();
+        EXPECT_EQ(engine_->renderer().lastPath() == SdlRenderer::Path::Culled, !c.drawn);
+        if (c.drawn) {
+            EXPECT_TRUE(near(engine_->atWorld(frame, c.seen.x, c.seen.y), kRed, 8))
+                << describe(engine_->atWorld(frame, c.seen.x, c.seen.y));
+        }
+        square->removeFromParent();
+    }
+    // Solid rectangles follow the same rule.
+    ColorLayer* band = ColorLayer::create(Color4B(255, 0, 0, 255), 100, 50);
+    band->setPosition(0, -50);
+    scene_->addChild(band);
+    engine_->frame();
+    EXPECT_EQ(engine_->renderer().lastPath(), SdlRenderer::Path::Culled);
+    band->setPosition(0, -49);
+    std::vector<Rgba> frame = engine_->frame();
+    EXPECT_EQ(engine_->renderer().lastPath(), SdlRenderer::Path::Solid);
+    EXPECT_TRUE(near(engine_->atWorld(frame, 50, 0.5f), kRed, 8));
+}
+
 struct Smoothing {
     const char* name;
     float scale;

@@ -2,6 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
+#include <system_error>
+
+#include "engine/audio/sdl/MixerDevice.h"
+#include "engine/io/FileUtils.h"
+#include "engine/platform/Log.h"
 
 namespace engine {
 
@@ -10,14 +16,102 @@ constexpr int kInitialChannels = 16;
 }
 
 SdlMixerAudio::SdlMixerAudio() {
-    owner_.assign(static_cast<size_t>(Mix_AllocateChannels(kInitialChannels)), 0);
-    Mix_Volume(-1, toMixerVolume(getEffectsVolume()));
-    Mix_VolumeMusic(toMixerVolume(getBackgroundMusicVolume()));
+    if (MixerDevice::isOpen()) {
+        becomeReady();
+    }
 }
 
 SdlMixerAudio::~SdlMixerAudio() {
-    Mix_HaltChannel(-1);
-    Mix_HaltMusic();
+    if (ready_) {
+        Mix_HaltChannel(-1);
+        Mix_HaltMusic();
+    }
+}
+
+void SdlMixerAudio::waitForDevice() {
+    if (ready_ || deviceFailed_) {
+        return;
+    }
+    std::string problem;
+    if (MixerDevice::finishOpening(false, problem)) {
+        becomeReady();
+    } else if (!MixerDevice::isOpening()) {
+        deviceFailed_ = true;
+        logDebug("Sunnyward", "audio: %s; sound is off",
+                 problem.empty() ? "no mixer" : problem.c_str());
+    }
+}
+
+void SdlMixerAudio::becomeReady() {
+    ready_ = true;
+    owner_.assign(static_cast<size_t>(Mix_AllocateChannels(kInitialChannels)), 0);
+    Mix_Volume(-1, toMixerVolume(getEffectsVolume()));
+    Mix_VolumeMusic(toMixerVolume(getBackgroundMusicVolume()));
+    startPendingSound();
+}
+
+// What the game started while the device was opening starts now.
+void SdlMixerAudio::startPendingSound() {
+    if (AudioEngine::isBackgroundMusicPlaying() || isBackgroundMusicPaused()) {
+        if (Mix_Music* music = bank_.music(backgroundMusicFile())) {
+            Mix_PlayMusic(music, isBackgroundMusicLooping() ? -1 : 1);
+            if (isBackgroundMusicPaused()) {
+                Mix_PauseMusic();
+            }
+        } else {
+            musicFinished();
+        }
+    }
+    std::vector<unsigned> waiting;
+    for (const auto& [id, effect] : effects()) {
+        waiting.push_back(id);
+    }
+    for (unsigned id : waiting) {
+        const Effect& effect = effects()[id];
+        Mix_Chunk* chunk = bank_.effect(effect.file);
+        int channel = chunk != nullptr ? startOnChannel(chunk, effect.loop) : -1;
+        if (channel < 0 || channel >= static_cast<int>(owner_.size())) {
+            effectFinished(id);
+            continue;
+        }
+        owner_[static_cast<size_t>(channel)] = id;
+        channels_[id] = channel;
+        if (effect.paused) {
+            Mix_Pause(channel);
+        }
+    }
+}
+
+// One preloaded effect a frame, so no frame waits for many.
+void SdlMixerAudio::decodeAhead() {
+    while (!toDecode_.empty()) {
+        std::string file = toDecode_.front();
+        toDecode_.pop_front();
+        if (bank_.has(file)) {
+            continue;
+        }
+        std::error_code ec;
+        std::string path = FileUtils::instance().fullPathForFilename(file);
+        auto bytes = path.empty() ? 0 : std::filesystem::file_size(path, ec);
+        if (!path.empty() && !ec && bytes > static_cast<uintmax_t>(kAheadDecodeFileBytes)) {
+            continue;  // long: decoded when it is played
+        }
+        bank_.effect(file);
+        return;
+    }
+}
+
+bool SdlMixerAudio::isPlayingFile(const std::string& file) const {
+    return std::any_of(channels_.begin(), channels_.end(),
+                       [&](const auto& live) { return effectFile(live.first) == file; });
+}
+
+// A long effect's samples are many megabytes: decoded again when replayed.
+void SdlMixerAudio::letGoIfLong(const std::string& file) {
+    const Mix_Chunk* chunk = bank_.find(file);
+    if (chunk != nullptr && chunk->alen > kKeptSampleBytes && !isPlayingFile(file)) {
+        bank_.forget(file);
+    }
 }
 
 int SdlMixerAudio::toMixerVolume(float volume) {
@@ -25,12 +119,17 @@ int SdlMixerAudio::toMixerVolume(float volume) {
 }
 
 void SdlMixerAudio::preloadBackgroundMusic(const std::string& file) {
-    bank_.music(file);
+    if (ready_) {
+        bank_.music(file);
+    }
     AudioEngine::preloadBackgroundMusic(file);
 }
 
 void SdlMixerAudio::playBackgroundMusic(const std::string& file, bool loop) {
     AudioEngine::playBackgroundMusic(file, loop);
+    if (!ready_) {
+        return;
+    }
     Mix_Music* music = bank_.music(file);
     if (music == nullptr) {
         Mix_HaltMusic();  // the new track replaces the old one even when silent
@@ -43,27 +142,37 @@ void SdlMixerAudio::playBackgroundMusic(const std::string& file, bool loop) {
 }
 
 void SdlMixerAudio::stopBackgroundMusic() {
-    Mix_HaltMusic();
+    if (ready_) {
+        Mix_HaltMusic();
+    }
     AudioEngine::stopBackgroundMusic();
 }
 
 void SdlMixerAudio::pauseBackgroundMusic() {
-    Mix_PauseMusic();
+    if (ready_) {
+        Mix_PauseMusic();
+    }
     AudioEngine::pauseBackgroundMusic();
 }
 
 void SdlMixerAudio::resumeBackgroundMusic() {
-    Mix_ResumeMusic();
+    if (ready_) {
+        Mix_ResumeMusic();
+    }
     AudioEngine::resumeBackgroundMusic();
 }
 
 void SdlMixerAudio::setBackgroundMusicVolume(float volume) {
     AudioEngine::setBackgroundMusicVolume(volume);
-    Mix_VolumeMusic(toMixerVolume(getBackgroundMusicVolume()));
+    if (ready_) {
+        Mix_VolumeMusic(toMixerVolume(getBackgroundMusicVolume()));
+    }
 }
 
 void SdlMixerAudio::preloadEffect(const std::string& file) {
-    bank_.effect(file);
+    if (!bank_.has(file)) {
+        toDecode_.push_back(file);
+    }
     AudioEngine::preloadEffect(file);
 }
 
@@ -81,6 +190,9 @@ int SdlMixerAudio::startOnChannel(Mix_Chunk* chunk, bool loop) {
 
 unsigned SdlMixerAudio::playEffect(const std::string& file, bool loop) {
     unsigned id = AudioEngine::playEffect(file, loop);
+    if (!ready_) {
+        return id;  // starts when the device is open
+    }
     Mix_Chunk* chunk = bank_.effect(file);
     int channel = chunk != nullptr ? startOnChannel(chunk, loop) : -1;
     if (channel < 0 || channel >= static_cast<int>(owner_.size())) {
@@ -123,6 +235,7 @@ void SdlMixerAudio::finish(unsigned id) {
     std::string file = known != effects().end() ? known->second.file : std::string();
     release(id);
     record("effectFinished", file, id);
+    letGoIfLong(file);
 }
 
 void SdlMixerAudio::pauseEffect(unsigned id) {
@@ -143,12 +256,16 @@ void SdlMixerAudio::resumeEffect(unsigned id) {
 
 void SdlMixerAudio::stopEffect(unsigned id) {
     int channel = channelOf(id);
+    std::string file = effectFile(id);
     if (channel >= 0) {
         owner_[static_cast<size_t>(channel)] = 0;
         channels_.erase(id);
         Mix_HaltChannel(channel);
     }
     AudioEngine::stopEffect(id);
+    if (ready_) {
+        letGoIfLong(file);
+    }
 }
 
 void SdlMixerAudio::pauseAllEffects() {
@@ -168,17 +285,25 @@ void SdlMixerAudio::resumeAllEffects() {
 void SdlMixerAudio::stopAllEffects() {
     channels_.clear();
     std::fill(owner_.begin(), owner_.end(), 0);
-    Mix_HaltChannel(-1);
+    if (ready_) {
+        Mix_HaltChannel(-1);
+    }
     AudioEngine::stopAllEffects();
 }
 
 void SdlMixerAudio::setEffectsVolume(float volume) {
     AudioEngine::setEffectsVolume(volume);
-    Mix_Volume(-1, toMixerVolume(getEffectsVolume()));
+    if (ready_) {
+        Mix_Volume(-1, toMixerVolume(getEffectsVolume()));
+    }
 }
 
 void SdlMixerAudio::update(float dt) {
     AudioEngine::update(dt);
+    if (!ready_) {
+        waitForDevice();
+        return;  // the frame that opened the device decodes nothing more
+    }
     std::vector<unsigned> ended;
     for (const auto& [id, channel] : channels_) {
         if (Mix_Playing(channel) == 0) {
@@ -192,6 +317,7 @@ void SdlMixerAudio::update(float dt) {
     if (musicActive && !isBackgroundMusicLooping() && Mix_PlayingMusic() == 0) {
         musicFinished();
     }
+    decodeAhead();
 }
 
 }  // namespace engine

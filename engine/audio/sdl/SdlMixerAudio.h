@@ -1,6 +1,8 @@
 #pragma once
 
+#include <deque>
 #include <map>
+#include <string>
 #include <vector>
 
 #include "engine/audio/AudioEngine.h"
@@ -16,6 +18,12 @@ namespace engine {
 // does nothing. Finished effects are noticed in update(), on the main
 // thread (no mixer call-backs). State and the event log are kept by the
 // AudioEngine base.
+//
+// Start-up stays fast: the device may still be opening (MixerDevice::
+// openInBackground) when the game starts; until it is open, calls only keep
+// state, and the music and effects that should be playing then start.
+// Preloaded effects are decoded one per frame after that (long ones only
+// when first played), and a long effect's samples are let go when it ends.
 class SdlMixerAudio : public AudioEngine {
   public:
     SdlMixerAudio();
@@ -41,8 +49,25 @@ class SdlMixerAudio : public AudioEngine {
     void update(float dt) override;
 
     int channelCount() const { return static_cast<int>(owner_.size()); }
+    // The mixer is open and in use.
+    bool isReady() const { return ready_; }
+    // Preloaded effects not decoded yet.
+    size_t pendingDecodes() const { return toDecode_.size(); }
+    const SoundBank& bank() const { return bank_; }
+
+    // An effect file larger than this is decoded when it is first played,
+    // not ahead (music tracks preloaded as effects).
+    static constexpr long kAheadDecodeFileBytes = 100 * 1024;
+    // Decoded samples larger than this are let go when the effect ends.
+    static constexpr unsigned kKeptSampleBytes = 1024 * 1024;
 
   private:
+    void waitForDevice();
+    void becomeReady();
+    void startPendingSound();
+    void decodeAhead();
+    void letGoIfLong(const std::string& file);
+    bool isPlayingFile(const std::string& file) const;
     int startOnChannel(Mix_Chunk* chunk, bool loop);
     int channelOf(unsigned id) const;
     void release(unsigned id);
@@ -50,6 +75,9 @@ class SdlMixerAudio : public AudioEngine {
     static int toMixerVolume(float volume);
 
     SoundBank bank_;
+    bool ready_ = false;
+    bool deviceFailed_ = false;
+    std::deque<std::string> toDecode_;
     std::vector<unsigned> owner_;       // effect id per channel, 0 = none
     std::map<unsigned, int> channels_;  // live effect id -> channel
 };

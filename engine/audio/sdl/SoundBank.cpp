@@ -24,6 +24,19 @@ void SoundBank::clear() {
     music_.clear();
 }
 
+const Mix_Chunk* SoundBank::find(const std::string& name) const {
+    auto known = effects_.find(name);
+    return known != effects_.end() ? known->second : nullptr;
+}
+
+void SoundBank::forget(const std::string& name) {
+    auto known = effects_.find(name);
+    if (known != effects_.end() && known->second != nullptr) {
+        Mix_FreeChunk(known->second);
+        effects_.erase(known);
+    }
+}
+
 void SoundBank::report(const std::string& name, const std::string& problem) {
     if (reported_.insert(name).second) {
         logDebug("Sunnyward", "sound %s %s; it plays silently", name.c_str(), problem.c_str());

@@ -24,6 +24,13 @@ class SoundBank {
     // Music: streamed (SDL_mixer goes by the file extension).
     Mix_Music* music(const std::string& name);
     void clear();
+    // Whether `name` was loaded (or found missing) already.
+    bool has(const std::string& name) const { return effects_.count(name) != 0; }
+    // The decoded effect, nullptr when it is not loaded; loads nothing.
+    const Mix_Chunk* find(const std::string& name) const;
+    // Frees a decoded effect (it must not be playing); loaded again on use.
+    void forget(const std::string& name);
+    size_t effectCount() const { return effects_.size(); }
 
     // Playing time of a decoded effect at the mixer's output format.
     static double seconds(const Mix_Chunk* chunk);

@@ -81,6 +81,12 @@ bool ShellSession::open(std::string& error) {
 }
 
 void ShellSession::installAudio() {
+    if (!options_.headless) {
+        // The window's mixer opens while the first frames are drawn.
+        MixerDevice::openInBackground();
+        AudioEngine::install(std::make_unique<SdlMixerAudio>());
+        return;
+    }
     std::string problem;
     if (!MixerDevice::open(options_.headless, problem)) {
         logDebug("Sunnyward", "audio: %s; sound is off", problem.c_str());

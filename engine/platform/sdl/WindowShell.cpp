@@ -46,7 +46,13 @@ bool WindowShell::handleWindowEvent(const SDL_WindowEvent& event, SdlInputMapper
             return true;
         case SDL_WINDOWEVENT_RESTORED:
             minimised_ = false;
+            Director::instance().requestRedraw();
             app_.enterForeground();
+            return true;
+        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+            // The window system may have lost the picture: draw it again.
+            Director::instance().requestRedraw();
             return true;
         default:
             return false;
@@ -58,6 +64,9 @@ int WindowShell::run(ScriptRunner* script) {
     SdlInputMapper input(options.width, options.height);
     ShellHost host(app_, session_.renderer());
     Director& director = Director::instance();
+    // A still screen is left as it is on the window instead of being drawn
+    // sixty times a second.
+    director.setRedrawOnlyOnChange(true);
     const double step = ScriptRunner::kFrameSeconds;
     const double ticksPerSecond = static_cast<double>(SDL_GetPerformanceFrequency());
     Uint64 last = SDL_GetPerformanceCounter();

@@ -2,8 +2,10 @@
 
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <cmath>
 
+#include "engine/render/FrameTrace.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/Transition.h"
@@ -86,6 +88,7 @@ void SdlRenderer::endFrame() {
     flushStrokes();
     if (present_) {
         SDL_RenderPresent(renderer_);
+        FrameTrace::instance().presented();
     } else {
         SDL_RenderFlush(renderer_);  // SDL would otherwise keep queueing frames
     }
@@ -122,9 +125,33 @@ void SdlRenderer::drawSprite(const Sprite& sprite, const AffineTransform& nodeTo
     drawPicture(handle, src, corners, sprite.getColor(), sprite.getOpacity());
 }
 
+// A quad wholly off the output costs the software renderer a full
+// transform and clip for nothing: such quads are not drawn.
+bool SdlRenderer::outsideOutput(const Corners& corners) {
+    SDL_FPoint bottomRight = add(corners.topRight, sub(corners.bottomLeft, corners.topLeft));
+    const SDL_FPoint points[4] = {corners.topLeft, corners.topRight, corners.bottomLeft,
+                                  bottomRight};
+    float minX = points[0].x, maxX = points[0].x, minY = points[0].y, maxY = points[0].y;
+    for (const SDL_FPoint& p : points) {
+        minX = std::min(minX, p.x);
+        maxX = std::max(maxX, p.x);
+        minY = std::min(minY, p.y);
+        maxY = std::max(maxY, p.y);
+    }
+    bool outside = maxX <= 0 || maxY <= 0 || minX >= static_cast<float>(width_) ||
+                   minY >= static_cast<float>(height_);
+    if (outside) {
+        lastPath_ = Path::Culled;
+    }
+    return outside;
+}
+
 // Draws `src` of `texture` so that its corners land on `corners`.
 void SdlRenderer::drawPicture(SDL_Texture* texture, const SDL_Rect& src, const Corners& corners,
                               Color3B color, uint8_t opacity) {
+    if (outsideOutput(corners)) {
+        return;
+    }
     SDL_FPoint across = sub(corners.topRight, corners.topLeft);
     SDL_FPoint down = sub(corners.bottomLeft, corners.topLeft);
     float w = std::hypot(across.x, across.y);
@@ -200,6 +227,9 @@ void SdlRenderer::fillQuad(const Rect& local, const AffineTransform& t, Color4B 
                        toPixels(t, Point(local.getMaxX(), local.getMaxY())),
                        toPixels(t, Point(local.getMaxX(), local.getMinY())),
                        toPixels(t, Point(local.getMinX(), local.getMinY()))};
+    if (outsideOutput(Corners{p[0], p[1], p[3]})) {
+        return;
+    }
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     lastPath_ = Path::Solid;
     bool axisAligned = std::fabs(p[0].y - p[1].y) < 1e-3f && std::fabs(p[0].x - p[3].x) < 1e-3f;
@@ -251,6 +281,9 @@ void SdlRenderer::drawTransition(const Transition& transition, const std::functi
             drawIn();
             flushStrokes();
             return;
+        }
+        if (!TransitionCompositor::shows(transition.kind(), transition.progress(), i)) {
+            continue;  // not seen now: its target is not composed either
         }
         beginFrame(clear);
         (*scenes[i])();

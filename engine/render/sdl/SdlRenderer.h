@@ -61,8 +61,9 @@ class SdlRenderer : public Renderer {
     // The pixels now in the output (after a frame was drawn), ARGB8888.
     SDL_Surface* readPixels();
 
-    // How the last sprite was drawn (tests and measurements).
-    enum class Path { None, Copy, CopyEx, Geometry, Solid };
+    // How the last sprite was drawn (tests and measurements); Culled: it lay
+    // wholly outside the output and was not drawn.
+    enum class Path { None, Copy, CopyEx, Geometry, Solid, Culled };
     Path lastPath() const { return lastPath_; }
 
   private:
@@ -71,6 +72,7 @@ class SdlRenderer : public Renderer {
     };
 
     SDL_FPoint toPixels(Point world) const;
+    bool outsideOutput(const Corners& corners);
     SDL_FPoint toPixels(const AffineTransform& nodeToWorld, Point local) const;
     void drawPicture(SDL_Texture* texture, const SDL_Rect& src, const Corners& corners,
                      Color3B color, uint8_t opacity);

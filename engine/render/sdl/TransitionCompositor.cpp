@@ -61,6 +61,22 @@ std::vector<SDL_FPoint> clipHalfPlane(const std::vector<SDL_FPoint>& poly, SDL_F
 TransitionCompositor::TransitionCompositor(SDL_Renderer* renderer, const BlendSupport& blend)
     : renderer_(renderer), blend_(blend) {}
 
+bool TransitionCompositor::shows(TransitionKind kind, float progress, int index) {
+    float t = clamp01(progress);
+    switch (kind) {
+        // These show one scene at a time: the outgoing one in the first half.
+        case TransitionKind::RotoZoom:
+        case TransitionKind::JumpZoom:
+        case TransitionKind::FlipX:
+        case TransitionKind::FlipY:
+        case TransitionKind::FadeWhite:
+        case TransitionKind::FadeBlack:
+            return (t < 0.5f) == (index == 0);
+        default:
+            return true;
+    }
+}
+
 void TransitionCompositor::compose(TransitionKind kind, float progress, SDL_Texture* out,
                                    SDL_Texture* in, int width, int height) {
     out_ = out;

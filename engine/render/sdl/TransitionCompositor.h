@@ -21,6 +21,11 @@ class TransitionCompositor {
     void compose(TransitionKind kind, float progress, SDL_Texture* out, SDL_Texture* in, int width,
                  int height);
 
+    // Whether the outgoing (index 0) or incoming (index 1) scene is seen at
+    // `progress`: a scene that is not seen need not be drawn, and its
+    // pictures need not be ready yet.
+    static bool shows(TransitionKind kind, float progress, int index);
+
   private:
     struct Quad {
         SDL_FPoint corners[4];  // top-left, top-right, bottom-right, bottom-left

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <cstdio>
+#include <string>
+
+namespace engine {
+
+// A record of frames for the benchmarks in bench/, off unless the
+// environment variable SUNNYWARD_FRAME_TRACE names a file. One line per
+// event, times in milliseconds on the system's monotonic clock (the same
+// clock in every process, so a benchmark can compare them with its own):
+//   frame <time> <work ms> <drawn 0|1>        each frame of the loop
+//   present <time>                             a frame reached the window
+//   scene <time> <name> <rss KiB> <pictures> <picture bytes>
+//                                              a new scene is running
+class FrameTrace {
+  public:
+    static FrameTrace& instance();
+    bool enabled() const { return file_ != nullptr; }
+
+    void frame(double startMs, double workMs, bool drawn);
+    void presented();
+    void sceneShown(const std::string& name);
+
+    static double nowMs();
+    // Resident memory of this process in KiB (0 when it cannot be read).
+    static long residentKiB();
+
+  private:
+    FrameTrace();
+    std::FILE* file_ = nullptr;
+};
+
+}  // namespace engine
