@@ -186,6 +186,7 @@ class ClinicRoomLayer : public engine::ColorLayer, public ClinicRoomDelegate {
     void addMenuBar();
     float patientStandingHeight() const;
     void showPageDots();
+    void lightPageDot(engine::Sprite* dot, bool lit);
     void setPauseTouch(bool on);
     void addButtonColumn();
     void addZoomView(int character);
