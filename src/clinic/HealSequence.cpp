@@ -4,6 +4,7 @@
 
 #include "app/GameLog.h"
 #include "characters/AbstractCharacter.h"
+#include "clinic/ButtonControlLayer.h"
 #include "clinic/ClinicRoomLayer.h"
 #include "clinic/PatientVoice.h"
 #include "clinic/ScrollMenuLayer.h"
@@ -15,6 +16,7 @@
 #include "engine/core/Create.h"
 #include "engine/platform/Log.h"
 #include "engine/scene/Sprite.h"
+#include "engine/ui/MenuItemSprite.h"
 #include "sound/CharacterSound.h"
 #include "sound/CureSound.h"
 #include "sound/SoundManager.h"
@@ -67,6 +69,9 @@ void HealSequence::showHealLayer(bool show) {
         ++pendingCures_;
         return;
     }
+    if (ButtonControlLayer* buttons = room_->getButtonControl()) {
+        buttons->getXRayBtn()->setVisible(true);
+    }
     CharacterSound* voice = SoundManager::shareSoundManager()->getCharacterSound();
     voice->stop_characterX_3_effect();
     voice->stop_characterX_4_effect();
@@ -91,6 +96,7 @@ void HealSequence::start() {
     if (patient != nullptr && character >= 1 && character <= 7) {
         patient->healCharacter();
     }
+    room_->showStethoscope();
     room_->setStethoscopeTouch(false);
     setToolMenuTouch(false);
     ConditionDataManager* conditions = DataManager::shareDataManager()->getConditionDataManager();

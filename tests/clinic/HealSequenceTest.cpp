@@ -6,6 +6,7 @@
 
 #include "ClinicTestSupport.h"
 #include "characters/AbstractCharacter.h"
+#include "clinic/ButtonControlLayer.h"
 #include "clinic/ClinicRoomLayer.h"
 #include "clinic/HealSequence.h"
 #include "clinic/ScrollMenuLayer.h"
@@ -14,6 +15,7 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/Menu.h"
+#include "engine/ui/MenuItemSprite.h"
 #include "overlays/ResultLayer.h"
 
 namespace clinictest {
@@ -76,6 +78,8 @@ TEST_F(HealSequenceTest, NormalCureLightsUpChimesAndPutsTheRoomBack) {
     EXPECT_FALSE(room_->getPauseMenu()->isTouchEnabled());
     EXPECT_FALSE(room_->getStethoscopeMenu()->isTouchEnabled());
     EXPECT_FALSE(room_->getToolMenu()->getIsToolsTouchable());
+    EXPECT_FALSE(room_->getButtonControl()->getPMenu()->isTouchEnabled());
+    EXPECT_TRUE(room_->getButtonControl()->getXRayBtn()->isVisible());
     EXPECT_FALSE(heal->getIsGameCleared());
 
     struct Moment {
@@ -112,6 +116,7 @@ TEST_F(HealSequenceTest, NormalCureLightsUpChimesAndPutsTheRoomBack) {
     EXPECT_FALSE(room_->getHealBackground()->isVisible());
     EXPECT_TRUE(room_->getPauseMenu()->isTouchEnabled());
     EXPECT_TRUE(room_->getToolMenu()->getIsToolsTouchable());
+    EXPECT_TRUE(room_->getButtonControl()->getPMenu()->isTouchEnabled());
     EXPECT_EQ(timesPlayed("chara1_2.ogg"), 1);
     EXPECT_TRUE(heal->isRunning()) << "until the patient stands idle again";
     EXPECT_FALSE(room_->getPatient()->getIsCharacterAnimated());
@@ -154,6 +159,8 @@ TEST_F(HealSequenceTest, LastCureEndsWithTheSixthLightTheThanksAndOneCard) {
     EXPECT_FALSE(isShown(room_->getPauseMenu()));
     EXPECT_FALSE(isShown(room_->getMenuBar()));
     EXPECT_FALSE(isShown(room_->getToolMenu()));
+    EXPECT_FALSE(isShown(room_->getButtonControl()));
+    EXPECT_FALSE(room_->getButtonControl()->getPMenu()->isTouchEnabled());
     EXPECT_FALSE(isShown(room_->getStethoscopeMenu()));
     for (const auto& dot : room_->getPageDots()) {
         EXPECT_FALSE(isShown(dot.get()));
