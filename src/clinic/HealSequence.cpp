@@ -20,6 +20,7 @@
 #include "sound/CharacterSound.h"
 #include "sound/CureSound.h"
 #include "sound/SoundManager.h"
+#include "zoom/CharacterZoomLayer.h"
 
 namespace {
 
@@ -89,6 +90,7 @@ void HealSequence::start() {
     running_ = true;
     ++sequenceCount_;
     room_->setIsBusy(true);
+    setZoomViewShown(false);
     room_->stopShowPartHint();
     room_->getHealBackground()->setVisible(true);
     AbstractCharacter* patient = room_->getPatient();
@@ -241,6 +243,7 @@ void HealSequence::hiddenHealLayer() {
 void HealSequence::restoreRoom() {
     room_->disableZoomBtn(false);
     PatientVoice::say(2);
+    setZoomViewShown(true);
     if (DataManager::shareDataManager()->getIsXRay()) {
         room_->getXRayCorner(1)->initWithFile("dia_bakimg_arm2_2.png");
     } else {
@@ -249,8 +252,15 @@ void HealSequence::restoreRoom() {
     if (ScrollMenuLayer* menu = room_->getToolMenu()) {
         menu->backItemToDefault();
     }
+    room_->backToDefaultCharacter();
     // The tools answer again unless the note came down meanwhile.
     setToolMenuTouch(room_->isNotePutAway());
+}
+
+void HealSequence::setZoomViewShown(bool shown) {
+    if (CharacterZoomLayer* zoom = room_->getZoomView()) {
+        zoom->setVisible(shown);
+    }
 }
 
 void HealSequence::setToolMenuTouch(bool on) {
