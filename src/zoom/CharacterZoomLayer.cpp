@@ -79,7 +79,6 @@ void CharacterZoomLayer::sendBack(AbstractItem* tool) {
 }
 
 void CharacterZoomLayer::killAllActions() {
-    finishHeldCures();
     if (bandageItem_ != nullptr) {
         bandageItem_->setVisible(true);
         sendBack(bandageItem_);
@@ -125,6 +124,7 @@ void CharacterZoomLayer::healSuccess() {
 }
 
 void CharacterZoomLayer::clearView() {
+    // A cure already given is handed over before its view goes.
     finishHeldCures();
     stopAllActions();
     unscheduleAll();
