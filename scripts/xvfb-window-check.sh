@@ -57,6 +57,14 @@ wait_for_size() { # W H
     echo "the window did not become $1x$2 (it is ${now_w}x${now_h})"
     return 1
 }
+click() { # design x, design y (480 x 800 layout, bottom-left origin): a mouse click
+    local sx sy
+    read -r sx sy <<<"$(awk -v x="$1" -v y="$2" -v wx="$x" -v wy="$y" -v w="$w" -v h="$h" 'BEGIN {
+        s = w / 480; if (h / 800 < s) s = h / 800
+        ox = (w - 480 * s) / 2; oy = (h - 800 * s) / 2
+        printf "%d %d\n", wx + ox + x * s, wy + oy + (800 - y) * s }')"
+    xdotool mousemove "$sx" "$sy" click 1
+}
 press_f11() { # as a user would: the window has the focus, a real key press
     xdotool windowactivate --sync "$window"
     xdotool key F11
@@ -83,4 +91,17 @@ press_f11
 wait_for_size "$w" "$h"
 sleep 1
 import -window root "$OUT/back.png"
-echo "window, fullscreen and back: screenshots in $OUT"
+
+# Into the clinic room: play, skip the story, the first patient, and start
+# the examination; the tool menu and the pause button must show, in the
+# window and fullscreen.
+click 240 208; sleep 1.5; click 240 400; sleep 3
+click 80 228; sleep 16
+import -window root "$OUT/room_note.png"
+click 240 400; sleep 3
+import -window root "$OUT/room.png"
+press_f11
+wait_for_size $SCREEN_W $SCREEN_H
+sleep 1
+import -window root "$OUT/room_fullscreen.png"
+echo "window, fullscreen and back, and the room: screenshots in $OUT"
