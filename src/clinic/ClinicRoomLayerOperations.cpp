@@ -129,7 +129,7 @@ void ClinicRoomLayer::runRandonSound() {
     if (r == 0) {
         voice->play_characterX_4_effect(characterId_);
     } else if (r == 1) {
-        voice->stopAllSound();
+        voice->stopAllLines();
         voice->play_characterX_3_effect(characterId_);
     }
 }

@@ -74,6 +74,15 @@ class RoomTreatmentTest : public ToolMenuTest {
         const Point at = toPixels(worldPositionOf(menu()->getDraggedItem()));
         touchUp(0, at.x, at.y);
     }
+    static bool isPlaying(const std::string& file) {
+        engine::AudioEngine& audio = engine::AudioEngine::instance();
+        for (unsigned id : audio.activeEffects()) {
+            if (audio.effectFile(id) == file) {
+                return true;
+            }
+        }
+        return false;
+    }
     static bool uncured(int diseaseId) {
         for (const auto& c :
              DataManager::shareDataManager()->getConditionDataManager()->getAllList()) {
@@ -226,8 +235,10 @@ TEST_F(RoomTreatmentTest, WrongToolsProtestAndCureNothing) {
     examineWith(kNosebleedPattern);
     holdAt(ToolMedicine, RoomTreatment::Target::Mouth, Point(10, 0));
     letGo();
+    EXPECT_TRUE(isPlaying("chara1_6.ogg"));
     stepSeconds(2.1);
     EXPECT_EQ(timesPlayed("chara1_5.ogg"), 1);
+    EXPECT_FALSE(isPlaying("chara1_6.ogg")) << "the swallow line stops for the protest";
     EXPECT_TRUE(uncured(18));
 
     // The cream on the spots' places when there is no rash: nothing at all.
