@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "ClinicTestSupport.h"
+#include "LogCapture.h"
 #include "characters/AbstractCharacter.h"
 #include "clinic/ButtonControlLayer.h"
 #include "clinic/ClinicCodes.h"
@@ -14,6 +15,7 @@
 #include "data/MedicalNoteData.h"
 #include "data/SickPattern.h"
 #include "engine/core/Ref.h"
+#include "engine/io/FileUtils.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/Menu.h"
 #include "engine/ui/MenuItemSprite.h"
@@ -276,4 +278,36 @@ TEST_F(ZoomSwitchingTest, LeavingMidActionLeavesNothingBehind) {
     pressZoomButton();
     pickPart(ZoomPartMouth);
     EXPECT_EQ(view()->getPartBody(), ZoomPartMouth);
+}
+
+// Zoom pictures that are missing (here the whole shared zoom folder): each
+// view still opens, scrolls and closes; the picture is logged, nothing is
+// dereferenced through a null.
+TEST_F(ZoomSwitchingTest, MissingZoomPicturesLeaveEmptyViews) {
+    examine(1, patternWith(8));
+    auto paths = engine::FileUtils::instance().getSearchPaths();
+    paths.erase(std::remove_if(
+                    paths.begin(), paths.end(),
+                    [](const std::string& p) { return p.find("img_event0") != std::string::npos; }),
+                paths.end());
+    engine::FileUtils::instance().setSearchPaths(paths);
+    LogCapture log;
+    for (int part : {ZoomPartMouth, ZoomPartBody}) {
+        SCOPED_TRACE(part);
+        pressZoomButton();
+        pickPart(part);
+        ASSERT_NE(view()->getBodyZoom(), nullptr);
+        EXPECT_EQ(view()->getBodyZoom()->getTexture(), nullptr);
+        if (part == ZoomPartBody) {
+            scrollByArrow();
+            view()->setOverlayStomach();
+            stepFrames(framesOf(8.0));
+        }
+        buttons()->changeXRayImg();
+        pressZoomButton();
+        expectRoomView();
+        DataManager::shareDataManager()->setIsXRay(false);
+    }
+    EXPECT_GE(log.count("dia1_zoom_mouse_1.png"), 1u);
+    EXPECT_GE(log.count("dia_zoom_int_1.png"), 1u);
 }

@@ -78,6 +78,7 @@ bool ShellSession::open(std::string& error) {
     logDebug("Sunnyward", "renderer %s, %gx%g%s", renderer().driverName().c_str(), frame.width,
              frame.height, renderer().blend().premultiplied() ? ", premultiplied alpha" : "");
     applyOptions();
+    layout_ = frame;
     Director& director = Director::instance();
     director.setFrameSize(frame.width, frame.height);
     director.setRenderer(&renderer());

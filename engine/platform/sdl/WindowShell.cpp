@@ -90,8 +90,13 @@ bool WindowShell::handleKey(const SDL_KeyboardEvent& event) {
 }
 
 void WindowShell::refit(SdlInputMapper& input) {
+    SdlOutput& output = session_.output();
+    Size now = output.outputSize();
+    if (now.width < 1 || now.height < 1) {
+        return;  // some window systems size a minimised window to nothing
+    }
     Director& director = Director::instance();
-    Size frame = session_.output().fitView(director.getWinSize());
+    Size frame = output.fitView(session_.layoutFrame());
     director.setFrameSize(frame.width, frame.height);
     input.setView(session_.output().viewMapping());
 }
