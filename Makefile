@@ -6,7 +6,9 @@ ARGS ?=
 # leak check, so they run without it (see .ci/run).
 OPENGL_TESTS = /OpenGL|WindowShellTest\.
 
-.PHONY: deps build play headless test asan bench format clean
+PREFIX ?= /usr/local
+
+.PHONY: deps build play headless test asan bench format clean install package
 
 deps:
 	@bash scripts/install-deps.sh
@@ -28,6 +30,15 @@ asan: build
 	  ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 ctest --preset asan -j $(JOBS) -E '$(OPENGL_TESTS)'
 	UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 	  ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 ctest --preset asan -j $(JOBS) -R '$(OPENGL_TESTS)'
+
+# DESTDIR is honoured too (staged installs).
+install: build
+	cmake --install build/default --prefix $(PREFIX) --strip
+
+# The Debian package, checked: build/default/package/sunnyward_*.deb
+package: build
+	cd build/default && cpack -G DEB -B package
+	sh packaging/check-deb.sh build/default/package/sunnyward_*.deb build/default/resources
 
 bench: build
 	./build/default/bench/engine_bench

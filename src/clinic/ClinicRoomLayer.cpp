@@ -29,6 +29,7 @@
 #include "sound/SoundManager.h"
 #include "tools/AbstractItem.h"
 #include "tools/ToolCatalog.h"
+#include "zoom/CharacterZoomLayer.h"
 
 namespace {
 
@@ -145,10 +146,12 @@ void ClinicRoomLayer::initHintItemSprite() {
 void ClinicRoomLayer::addItemForScene(int character) {
     addCharacter(character);
     characterId_ = character;
+    addZoomView(character);
     addButtonColumn();
     addMenuBar();
     createMenuItems();
     setScrollMenu();
+    getZoomView()->setMenu(toolMenu_);
     createMenuButton();
 }
 

@@ -20,6 +20,8 @@ class ResultLayer;
 class ScrollMenuLayer;
 class Stethoscope;
 class ZoomLayer;
+class ZoomSwitcher;
+class CharacterZoomLayer;
 
 namespace engine {
 class Action;
@@ -34,10 +36,10 @@ class Sprite;
 // and leads back to the waiting room. Every child talks to it through
 // ClinicRoomDelegate only.
 //
-// The zoom views, the hints and the X-ray walk are not in the room yet: the
-// delegate operations that belong to them do
-// nothing (see ClinicRoomLayerPending.cpp), and no control on screen leads to
-// them.
+// The hints and the X-ray walk are not in the room yet: the delegate
+// operations that belong to them do nothing (see ClinicRoomLayerPending.cpp),
+// and no control on screen leads to them. The switching between the room and
+// the zoom views is ZoomSwitcher's (ClinicRoomLayerZoom.cpp forwards to it).
 class ClinicRoomLayer : public engine::ColorLayer, public ClinicRoomDelegate {
   public:
     // Drawing order of the room's children.
@@ -167,7 +169,12 @@ class ClinicRoomLayer : public engine::ColorLayer, public ClinicRoomDelegate {
     DebugDraw* getTube() const;
     ButtonControlLayer* getButtonControl() const { return buttonControl_; }
     // The zoom picker while it is shown, else nullptr.
-    ZoomLayer* getZoomPicker() const { return zoomPicker_; }
+    ZoomLayer* getZoomPicker() const;
+    // The zoom view of the visit (empty in the room view).
+    CharacterZoomLayer* getZoomView() const;
+    ZoomSwitcher* getZoomSwitcher() const { return zoomSwitcher_; }
+    // Back to the room view with an empty zoom view (after a cure, too).
+    void backToDefaultCharacter();
     engine::Sprite* getHintBubble() const { return hintBubble_; }
     engine::Sprite* getHintTool() const { return hintTool_; }
     // The open pause menu, or nullptr.
@@ -179,8 +186,10 @@ class ClinicRoomLayer : public engine::ColorLayer, public ClinicRoomDelegate {
     void addMenuBar();
     float patientStandingHeight() const;
     void showPageDots();
+    void lightPageDot(engine::Sprite* dot, bool lit);
     void setPauseTouch(bool on);
     void addButtonColumn();
+    void addZoomView(int character);
     // False (logged once) when the room has no patient to examine.
     bool hasPatient() const;
     void addHealSequence();
@@ -197,7 +206,7 @@ class ClinicRoomLayer : public engine::ColorLayer, public ClinicRoomDelegate {
     engine::Sprite* menuBar_ = nullptr;
     Stethoscope* stethoscope_ = nullptr;
     ButtonControlLayer* buttonControl_ = nullptr;
-    ZoomLayer* zoomPicker_ = nullptr;
+    ZoomSwitcher* zoomSwitcher_ = nullptr;
     mutable bool missingPatientLogged_ = false;
     engine::Point patientStartPoint_;
     engine::Point backgroundHomePoint_;

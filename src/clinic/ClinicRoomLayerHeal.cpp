@@ -3,6 +3,7 @@
 // and shows the card.
 #include "app/GameLog.h"
 #include "characters/AbstractCharacter.h"
+#include "clinic/ButtonControlLayer.h"
 #include "clinic/ClinicCodes.h"
 #include "clinic/ClinicRoomLayer.h"
 #include "clinic/DebugDraw.h"
@@ -63,6 +64,10 @@ void ClinicRoomLayer::clearAwayForResult() {
         patient_->setVisible(false);
     }
     menuBar_->setVisible(false);
+    if (buttonControl_ != nullptr) {
+        buttonControl_->setVisible(false);
+        setButtonColumnTouch(false);
+    }
     for (const auto& dot : pageDots_) {
         dot->setVisible(false);
     }

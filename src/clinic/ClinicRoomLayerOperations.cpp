@@ -108,9 +108,16 @@ void ClinicRoomLayer::activeButton(int pageIndex, int pagesMoved, bool forward) 
             engine::MoveTo::create(kBackgroundSlideSeconds, RoomPictures::fromTopLeft(to)));
     }
     for (const auto& dot : pageDots_) {
-        const bool lit = dot->getTag() == pageIndex;
-        dot->initWithFile(lit ? "small_menu_button.png" : "small_menu_button_blur.png");
+        lightPageDot(dot.get(), dot->getTag() == pageIndex);
     }
+}
+
+void ClinicRoomLayer::lightPageDot(engine::Sprite* dot, bool lit) {
+    dot->initWithFile(lit ? "small_menu_button.png" : "small_menu_button_blur.png");
+    // Loading a picture resets the anchor and the colour; the dots keep
+    // their corner anchor and the unlit ones their dimming.
+    dot->setAnchorPoint(engine::Point(0, 0));
+    dot->setColor(lit ? engine::Color3B{255, 255, 255} : engine::Color3B{166, 166, 166});
 }
 
 void ClinicRoomLayer::runRandonSound() {
@@ -122,7 +129,7 @@ void ClinicRoomLayer::runRandonSound() {
     if (r == 0) {
         voice->play_characterX_4_effect(characterId_);
     } else if (r == 1) {
-        voice->stopAllSound();
+        voice->stopAllLines();
         voice->play_characterX_3_effect(characterId_);
     }
 }

@@ -28,6 +28,11 @@ void ClinicRoomLayer::callEarPhone() {
 
 void ClinicRoomLayer::showStethoscope() {
     stethoscope_->showStethoscope();
+    if (state_.isNoteShown() || getZoomPicker() != nullptr) {
+        // Shown under the note or the picker (its introduction may end
+        // there): it must not be usable through them.
+        stethoscope_->setTouchAllowed(false);
+    }
 }
 
 void ClinicRoomLayer::hideStethoscope() {

@@ -148,16 +148,23 @@ void Stethoscope::animaStethoscope() {
     iconCopy_->setAnchorPoint(engine::Point(0, 0));
     iconCopy_->setPosition(getRestPoint().x - size.width / 2, getRestPoint().y - size.height / 2);
     addChild(iconCopy_, kZIconCopy);
-    iconCopy_->runAction(PopIn::bounce([this] { showStethoscope(); }));
+    // The touch is left as the room has set it meanwhile (the note may be
+    // down again by the time the pulse is over).
+    iconCopy_->runAction(PopIn::bounce([this] { reveal(touchAllowed_); }));
 }
 
 void Stethoscope::showStethoscope() {
+    reveal(true);
+}
+
+void Stethoscope::reveal(bool touchAllowed) {
     if (iconCopy_ != nullptr) {
         iconCopy_->removeFromParentAndCleanup(true);
         iconCopy_ = nullptr;
     }
     menu_->setVisible(true);
     putAside_ = false;
+    touchAllowed_ = touchAllowed;
     applyMenuTouch();
     tube_->setVisible(true);
     chestPiece_->setVisible(true);

@@ -57,13 +57,14 @@ class Stethoscope : public engine::Node {
     // --- Showing ---------------------------------------------------------------
     // The first appearance: the icon pops in, then the stethoscope is shown.
     void animaStethoscope();
+    // Shown with touch on.
     void showStethoscope();
     // Hidden (zoom views): a chest piece that is out goes straight back.
     // Only a shown stethoscope takes touches.
     void hideStethoscope();
     // Touch on the button and on the chest piece, for the room's overlays
-    // (note, picker, heal sequence, result card); kept while the stethoscope
-    // is hidden and shown again. Off sends the chest piece back if it is out.
+    // (note, picker, heal sequence, result card). Off sends the chest piece
+    // back if it is out.
     void setTouchAllowed(bool allowed);
     bool getTouchAllowed() const { return touchAllowed_; }
 
@@ -105,6 +106,7 @@ class Stethoscope : public engine::Node {
     void initStethoscope();
     void initDrawEarPhoneLine();
     void initEarPhoneSprite();
+    void reveal(bool touchAllowed);
     void listenAt(engine::Point world);
     void putBack();
     void applyMenuTouch();

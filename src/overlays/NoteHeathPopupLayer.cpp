@@ -280,6 +280,6 @@ void NoteHeathPopupLayer::setAnimationBackButton() {
     }
     sheetButton_->runAction(engine::Sequence::create(pulse));
     CharacterSound* voice = SoundManager::shareSoundManager()->getCharacterSound();
-    voice->stopAllSound();
+    voice->stopAllLines();
     voice->play_characterX_2_effect(DataManager::shareDataManager()->getCharSelected());
 }

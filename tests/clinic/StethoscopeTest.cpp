@@ -11,6 +11,7 @@
 #include "clinic/ButtonControlLayer.h"
 #include "clinic/ClinicRoomLayer.h"
 #include "clinic/DebugDraw.h"
+#include "clinic/HealSequence.h"
 #include "clinic/ScrollMenuLayer.h"
 #include "clinic/Stethoscope.h"
 #include "data/DataManager.h"
@@ -322,6 +323,64 @@ INSTANTIATE_TEST_SUITE_P(
                                           room->getButtonControl()->getZoomBtn());
                                       room->getZoomPicker()->setIsTouchable(false);
                                   }}));
+
+TEST_F(StethoscopeTest, HealSequenceAndResultCardKeepTheStethoscopeStill) {
+    takeOut();
+    dragTo(on(Part::Face, 0, 0));
+    room_->showHealLayer(true);
+    ASSERT_TRUE(room_->getHealSequence()->isRunning());
+    EXPECT_TRUE(stethoscopeSoundsPlaying().empty());
+    stepFrames(framesOf(Stethoscope::kBackInPlaceAfter) + 1);
+    EXPECT_FALSE(room_->isEarPhoneApear());
+    ASSERT_TRUE(room_->getHealSequence()->isRunning());
+    clearAudio();
+    tapNode(room_->getStethoscopeMenu()->getChildren().front());
+    EXPECT_EQ(timesPlayed(kSelect), 0);
+    EXPECT_FALSE(room_->checkEarPhoneContentPoint(room_->getChestPiece()->getPosition()));
+
+    room_->addResultPopup();
+    stepFrames(1);
+    EXPECT_FALSE(isShown(room_->getStethoscopeMenu()));
+    EXPECT_FALSE(isShown(room_->getChestPiece()));
+    room_->callEarPhone();
+    EXPECT_FALSE(room_->isEarPhoneApear());
+}
+
+TEST_F(StethoscopeTest, AfterAHealSequenceTheStethoscopeWorksAgain) {
+    room_->showHealLayer(true);
+    for (int i = 0; i < framesOf(30) && room_->getHealSequence()->isRunning(); ++i) {
+        stepFrames(1);
+    }
+    ASSERT_FALSE(room_->getHealSequence()->isRunning());
+    stepFrames(framesOf(2.0));
+    clearAudio();
+    takeOut();
+    EXPECT_EQ(timesPlayed(kSelect), 1);
+    EXPECT_TRUE(room_->isEarPhoneApear());
+}
+
+TEST_F(StethoscopeTest, IntroductionEndingUnderTheNoteLeavesItUntouchable) {
+    // Put away and brought straight back: the note is down again before
+    // the stethoscope has popped in.
+    ClinicTest::TearDown();
+    ClinicTest::SetUp();
+    enterRoom();
+    waitForNote();
+    while (note_->getBalloon() == nullptr) {
+        stepFrames(1);
+    }
+    stepFrames(framesOf(0.5));
+    tapNode(note_->getBalloon());
+    while (room_->getIsFirstEnable()) {
+        stepFrames(1);
+    }
+    room_->setIsShowNote(true);
+    stepFrames(framesOf(1.0));
+    EXPECT_TRUE(isShown(room_->getStethoscopeMenu()));
+    EXPECT_FALSE(room_->getStethoscopeMenu()->isTouchEnabled());
+    room_->setIsShowNote(false);
+    EXPECT_TRUE(room_->getStethoscopeMenu()->isTouchEnabled());
+}
 
 TEST_F(StethoscopeTest, PauseOverlayTakesTheTapMeantForTheStethoscope) {
     tapNode(room_->getPauseItem());

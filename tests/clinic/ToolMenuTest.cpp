@@ -208,17 +208,20 @@ TEST_P(EveryToolTest, PickedUpDraggedOverThePatientAndLetGoItFliesBackToItsSlot)
     ASSERT_NE(item, nullptr);
     EXPECT_EQ(item->getTag(), code);
     clearAudio();
-    const Point chest(240, 420);
-    pickUpAndDrag(item, chest);
+    // Beside the patient's legs: far enough from every place a tool treats
+    // (the ice bag reaches 256 points from the top of the head), so every
+    // tool only flies back.
+    const Point beside(40, 600);
+    pickUpAndDrag(item, beside);
     EXPECT_EQ(menu()->getDraggedItem(), item);
     EXPECT_EQ(item->pictureName(), info->heldPicture);
     // The tool is aimed above the finger, never under it.
     const Point finger = toPixels(worldPositionOf(item));
-    EXPECT_NEAR(finger.x, chest.x, 1.0f);
-    EXPECT_LT(finger.y, chest.y);
+    EXPECT_NEAR(finger.x, beside.x, 1.0f);
+    EXPECT_LT(finger.y, beside.y);
     EXPECT_EQ(timesPlayed("10_item_select.ogg"), 1);
 
-    touchUp(0, chest.x, chest.y);
+    touchUp(0, beside.x, beside.y);
     EXPECT_EQ(menu()->getDraggedItem(), nullptr);
     EXPECT_FALSE(menu()->isTouchBusy());
     EXPECT_TRUE(item->getIsRunBack());

@@ -44,8 +44,13 @@ std::vector<ExpectedSound> expectedSounds() {
     // after 2.8 s, and the loops.
     out.push_back({"lumowee.ogg", "audio/bgm", SoundUse::MusicOnce, 4.5, 5.5, SoundRole::Music});
     out.push_back({"hsp1.ogg", "audio/bgm", SoundUse::MusicOnce, 2.8, 3.2, SoundRole::Music});
-    for (const char* loop : {"hsp.ogg", "hsp2.ogg", "hsp3.ogg", "hsproom.ogg", "gaya_doctor.ogg"}) {
+    for (const char* loop : {"hsp.ogg", "hsp2.ogg", "hsp3.ogg"}) {
         out.push_back({loop, "audio/bgm", SoundUse::MusicLoop, 8.0, 90.0, SoundRole::Music});
+    }
+    // The waiting room and the clinic play for as long as a visit lasts: long
+    // enough, with a second section, not to tire a parent.
+    for (const char* loop : {"hsproom.ogg", "gaya_doctor.ogg"}) {
+        out.push_back({loop, "audio/bgm", SoundUse::MusicLoop, 90.0, 130.0, SoundRole::Music});
     }
 
     // Voices: line k of the patient at selection-screen position p.
