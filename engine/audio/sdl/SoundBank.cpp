@@ -39,7 +39,8 @@ void SoundBank::forget(const std::string& name) {
 
 void SoundBank::report(const std::string& name, const std::string& problem) {
     if (reported_.insert(name).second) {
-        logDebug("Sunnyward", "sound %s %s; it plays silently", name.c_str(), problem.c_str());
+        logDebug(Log::defaultTag(), "sound %s %s; it plays silently", name.c_str(),
+                 problem.c_str());
     }
 }
 
