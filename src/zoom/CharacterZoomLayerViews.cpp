@@ -54,6 +54,7 @@ float CharacterZoomLayer::shortScreenLift() const {
 }
 
 void CharacterZoomLayer::beginView(int part) {
+    resetTreatments(part);
     SoundManager::shareSoundManager()->getClickButtonSound()->play_28_button_02_effect();
     if (bodyZoom_) {
         clearView();  // another view is open: nothing of it may stay or run on
