@@ -16,7 +16,7 @@ set -euo pipefail
 
 OUT=$(mkdir -p "${1:-build/web-libs}" && cd "${1:-build/web-libs}" && pwd)
 PREFIX="$OUT/prefix"
-JOBS=${JOBS:-6}
+JOBS=${JOBS:-4}
 export NODE_PATH=${NODE_PATH:-/usr/share/nodejs:/usr/lib/nodejs}
 export EM_FROZEN_CACHE=${EM_FROZEN_CACHE:-1}
 
@@ -100,15 +100,27 @@ build() {  # name source-dir cmake-options...
   emcmake cmake -S "$dir" -B "$OUT/build/$name" "${COMMON[@]}" "$@" >"$OUT/$name.log" 2>&1 &&
     cmake --build "$OUT/build/$name" -j "$JOBS" >>"$OUT/$name.log" 2>&1 &&
     cmake --install "$OUT/build/$name" >>"$OUT/$name.log" 2>&1 ||
-    { echo "web-libs: $name failed, see $OUT/$name.log" >&2; tail -n 30 "$OUT/$name.log" >&2; exit 1; }
+    { echo "web-libs: $name failed, see $OUT/$name.log" >&2; tail -n 30 "$OUT/$name.log" >&2; return 1; }
 }
 
+# Libraries that need nothing but each other's headers build side by side.
+pids=()
+wait_all() {
+  local failed=0
+  for pid in "${pids[@]}"; do wait "$pid" || failed=1; done
+  pids=()
+  [ "$failed" -eq 0 ] || exit 1
+}
 # SDL without threads: the page runs on the browser's main thread.
 build sdl2 "${DIR_OF[libsdl2]}" -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF \
-  -DSDL_THREADS=OFF -DSDL_PTHREADS=OFF -DSDL2_DISABLE_SDL2MAIN=ON
+  -DSDL_THREADS=OFF -DSDL_PTHREADS=OFF -DSDL2_DISABLE_SDL2MAIN=ON &
+pids+=($!)
 build freetype "${DIR_OF[freetype]}" -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_BZIP2=ON \
-  -DFT_DISABLE_PNG=ON -DFT_DISABLE_ZLIB=ON -DFT_DISABLE_BROTLI=ON
-build pugixml "${DIR_OF[pugixml]}" -DPUGIXML_BUILD_TESTS=OFF
+  -DFT_DISABLE_PNG=ON -DFT_DISABLE_ZLIB=ON -DFT_DISABLE_BROTLI=ON &
+pids+=($!)
+build pugixml "${DIR_OF[pugixml]}" -DPUGIXML_BUILD_TESTS=OFF &
+pids+=($!)
+wait_all
 SDL_FROM_PREFIX=(-DSDL2_DIR="$PREFIX/lib/cmake/SDL2")
 # PNG through the library's own decoder; no other formats.
 build sdl2_image "${DIR_OF[libsdl2-image]}" "${SDL_FROM_PREFIX[@]}" -DSDL2IMAGE_SAMPLES=OFF \
@@ -117,15 +129,19 @@ build sdl2_image "${DIR_OF[libsdl2-image]}" "${SDL_FROM_PREFIX[@]}" -DSDL2IMAGE_
   -DSDL2IMAGE_WEBP=OFF -DSDL2IMAGE_PNG=ON -DSDL2IMAGE_BMP=OFF -DSDL2IMAGE_GIF=OFF \
   -DSDL2IMAGE_LBM=OFF -DSDL2IMAGE_PCX=OFF -DSDL2IMAGE_PNM=OFF -DSDL2IMAGE_QOI=OFF \
   -DSDL2IMAGE_SVG=OFF -DSDL2IMAGE_TGA=OFF -DSDL2IMAGE_XCF=OFF -DSDL2IMAGE_XPM=OFF \
-  -DSDL2IMAGE_XV=OFF
+  -DSDL2IMAGE_XV=OFF &
+pids+=($!)
 # Ogg Vorbis through the library's own decoder; no other formats.
 build sdl2_mixer "${DIR_OF[libsdl2-mixer]}" "${SDL_FROM_PREFIX[@]}" -DSDL2MIXER_SAMPLES=OFF \
   -DSDL2MIXER_VENDORED=OFF -DSDL2MIXER_DEPS_SHARED=OFF -DSDL2MIXER_VORBIS=STB \
   -DSDL2MIXER_FLAC=OFF -DSDL2MIXER_MOD=OFF -DSDL2MIXER_MIDI=OFF -DSDL2MIXER_OPUS=OFF \
-  -DSDL2MIXER_MP3=OFF -DSDL2MIXER_CMD=OFF
+  -DSDL2MIXER_MP3=OFF -DSDL2MIXER_CMD=OFF &
+pids+=($!)
 build sdl2_ttf "${DIR_OF[libsdl2-ttf]}" "${SDL_FROM_PREFIX[@]}" -DSDL2TTF_SAMPLES=OFF \
   -DSDL2TTF_VENDORED=OFF -DSDL2TTF_HARFBUZZ=OFF -DFreetype_DIR="$PREFIX/lib/cmake/freetype" \
-  -DFREETYPE_INCLUDE_DIRS="$PREFIX/include/freetype2" -DFREETYPE_LIBRARY="$PREFIX/lib/libfreetype.a"
+  -DFREETYPE_INCLUDE_DIRS="$PREFIX/include/freetype2" -DFREETYPE_LIBRARY="$PREFIX/lib/libfreetype.a" &
+pids+=($!)
+wait_all
 
 printf '%s' "$STAMP_TEXT" >"$OUT/stamp"
 echo "web-libs: ready in $PREFIX"

@@ -1,6 +1,7 @@
 // Starts the game in the page: the settings folder is kept in the browser's
 // storage (IndexedDB) and read back before the game starts; the canvas takes
-// the page's size; options come from the query string (?seed=1&lang=ja&pattern=0).
+// the page's size; options come from the query string (?seed=1&lang=ja&pattern=0;
+// &held=1 holds the game's clock at 0 until Module._sunnyward_hold_at moves it).
 "use strict";
 
 (function () {
@@ -29,6 +30,8 @@
       saving = false;
       if (error) {
         console.log(`Sunnyward: settings not saved: ${error}`);
+      } else {
+        window.sunnywardSaves = (window.sunnywardSaves || 0) + 1;
       }
     });
   }
@@ -54,6 +57,9 @@
       Module.callMain(gameArguments());
     },
     onGameStarted: () => {
+      if (new URLSearchParams(window.location.search).has("held")) {
+        Module._sunnyward_hold_at(0);
+      }
       window.sunnywardStarted = true;
       setInterval(saveSettings, 2000);
     },

@@ -116,16 +116,20 @@ test("the page plays up to the medical note like the desktop", async () => {
     }
   });
   const touch = await context.newCDPSession(page);
-  await page.goto(`${url}?${new URLSearchParams(OPTIONS)}`);
+  // The game is held at 0 and then moved from one step to the next: each
+  // tap and picture happens at the very frame the desktop's script has it.
+  await page.goto(`${url}?${new URLSearchParams({ ...OPTIONS, held: "1" })}`);
   await page.waitForFunction(() => window.sunnywardStarted === true, null, {
     timeout: READY_TIMEOUT,
   });
   const state = () => page.evaluate(() => window.sunnywardState());
-  const reach = (seconds) =>
-    page.waitForFunction((t) => window.sunnywardState().time >= t - 1e-4, seconds, {
+  const runTo = async (seconds) => {
+    await page.evaluate((t) => Module._sunnyward_hold_at(t), seconds);
+    await page.waitForFunction((t) => window.sunnywardState().time >= t - 1e-4, seconds, {
       timeout: READY_TIMEOUT,
       polling: "raf",
     });
+  };
 
   let target = 0;
   for (const [command, ...args] of steps) {
@@ -133,16 +137,16 @@ test("the page plays up to the medical note like the desktop", async () => {
       target += Number(args[0]);
     } else if (command === "tap") {
       const [x, y] = args.map(Number);
-      await reach(target);
+      await runTo(target);
       await touch.send("Input.dispatchTouchEvent", {
         type: "touchStart",
         touchPoints: [{ x, y, id: 1 }],
       });
-      await reach(target + FRAME);
+      await runTo(target + FRAME);
       await touch.send("Input.dispatchTouchEvent", { type: "touchEnd", touchPoints: [] });
       target += 2 * FRAME;
     } else if (command === "shot") {
-      await reach(target);
+      await runTo(target);
       const name = args[0];
       const webShot = path.join(SHOTS, `web-${name}.png`);
       await page.locator("canvas").screenshot({ path: webShot });
@@ -156,5 +160,53 @@ test("the page plays up to the medical note like the desktop", async () => {
     }
   }
   assert.deepEqual(problems, []);
+  await context.close();
+});
+
+// The colour of one pixel of a picture, as ImageMagick names it.
+function pixel(file, x, y) {
+  return execFileSync("convert", [file, "-format", `%[pixel:p{${x},${y}}]`, "info:"], {
+    encoding: "utf8",
+  }).trim();
+}
+
+test("on a phone the page keeps its settings folder across a reload and refits when turned", async () => {
+  const context = await browser.newContext({
+    viewport: { width: 390, height: 844 },
+    hasTouch: true,
+    isMobile: true,
+    deviceScaleFactor: 2,
+  });
+  const page = await context.newPage();
+  const started = () =>
+    page.waitForFunction(() => window.sunnywardStarted === true, null, { timeout: READY_TIMEOUT });
+  await page.goto(`${url}?${new URLSearchParams(OPTIONS)}`);
+  await started();
+  const saves = await page.evaluate(() => {
+    Module.FS.writeFile("/settings/kept.txt", "still here");
+    return window.sunnywardSaves || 0;
+  });
+  await page.waitForFunction((n) => (window.sunnywardSaves || 0) > n, saves, {
+    timeout: READY_TIMEOUT,
+  });
+  await page.reload();
+  await started();
+  const kept = await page.evaluate(() =>
+    Module.FS.readFile("/settings/kept.txt", { encoding: "utf8" }),
+  );
+  assert.equal(kept, "still here");
+
+  // Turned to landscape: the portrait picture sits in the middle, bars beside it.
+  const time = await page.evaluate(() => window.sunnywardState().time);
+  await page.setViewportSize({ width: 844, height: 390 });
+  await page.waitForFunction((t) => window.sunnywardState().time >= t + 0.5, time, {
+    timeout: READY_TIMEOUT,
+    polling: "raf",
+  });
+  const turned = path.join(SHOTS, "web-phone-turned.png");
+  await page.locator("canvas").screenshot({ path: turned });
+  const bar = pixel(turned, 20, 390);
+  assert.equal(bar, pixel(turned, 1668, 390), "the two bars have one colour");
+  assert.notEqual(pixel(turned, 844, 390), bar, "the game's picture is in the middle");
   await context.close();
 });

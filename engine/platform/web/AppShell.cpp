@@ -58,6 +58,7 @@ int runApplication(Application& app, int argc, char** argv, const ProgramInfo& i
         return 1;
     }
     auto* shell = new WebShell(*session, app);
+    // The page may hold the game before its first frame (see WebShell).
     EM_ASM({
         if (Module.onGameStarted) {
             Module.onGameStarted();

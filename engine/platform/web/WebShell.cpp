@@ -17,16 +17,30 @@ void onAnimationFrame(void* shell) {
     static_cast<WebShell*>(shell)->frame(emscripten_get_now() / 1000.0);
 }
 
+// Half a step: the clock is a sum of steps, compared without rounding noise.
+constexpr double kClockSlack = ScriptRunner::kFrameSeconds / 2.0;
+
 }  // namespace
+
+WebShell* WebShell::running_ = nullptr;
+
+extern "C" EMSCRIPTEN_KEEPALIVE void sunnyward_hold_at(double seconds) {
+    if (WebShell* shell = WebShell::running()) {
+        shell->holdAt(seconds);
+    }
+}
 
 WebShell::WebShell(ShellSession& session, Application& app)
     : session_(session),
       app_(app),
       input_(std::make_unique<SdlInputMapper>(session.options().width, session.options().height)) {
     input_->setView(session_.output().viewMapping());
+    running_ = this;
 }
 
-WebShell::~WebShell() = default;
+WebShell::~WebShell() {
+    running_ = nullptr;
+}
 
 void WebShell::start() {
     // A still screen stays on the canvas instead of being drawn again.
@@ -92,6 +106,10 @@ void WebShell::refit() {
     input_->setView(output.viewMapping());
 }
 
+bool WebShell::isHeld() const {
+    return holdAt_ >= 0.0 && Director::instance().getTotalTime() >= holdAt_ - kClockSlack;
+}
+
 void WebShell::frame(double now) {
     pollEvents();
     const double step = ScriptRunner::kFrameSeconds;
@@ -100,9 +118,15 @@ void WebShell::frame(double now) {
     Director& director = Director::instance();
     int steps = 0;
     while (owed_ >= step && steps < kMaxCatchUpSteps) {
+        if (isHeld()) {
+            owed_ = 0.0;  // held time is not owed afterwards
+            break;
+        }
         owed_ -= step;
         ++steps;
-        bool draw = !hidden_ && (owed_ < step || steps == kMaxCatchUpSteps);
+        bool reachesHold =
+            holdAt_ >= 0.0 && director.getTotalTime() + step >= holdAt_ - kClockSlack;
+        bool draw = !hidden_ && (owed_ < step || steps == kMaxCatchUpSteps || reachesHold);
         director.mainLoop(static_cast<float>(step), draw);
     }
     if (owed_ >= step) {

@@ -16,6 +16,11 @@ class ShellSession;
 // draws. Fingers and the mouse become touches; a page resize fits the
 // game's picture into the new canvas (bars beside it); a hidden page is the
 // host's background, a shown one its foreground.
+//
+// A page may hold the game at a moment of game time (sunnyward_hold_at from
+// JavaScript): the steps stop when the game's clock reaches it, that very
+// frame is drawn, and nothing moves until the next hold or a release. Tests
+// use it to act and take pictures at exact frames, as a script does.
 class WebShell {
   public:
     WebShell(ShellSession& session, Application& app);
@@ -27,6 +32,13 @@ class WebShell {
     void start();
     // One animation frame; `now` is the page's clock in seconds.
     void frame(double now);
+
+    // Stops the game's clock once it reaches `seconds`; a negative value
+    // lets it run on.
+    void holdAt(double seconds) { holdAt_ = seconds; }
+    bool isHeld() const;
+    // The shell the page runs (nullptr before start()).
+    static WebShell* running() { return running_; }
 
     static constexpr int kMaxCatchUpSteps = 5;
 
@@ -41,6 +53,8 @@ class WebShell {
     double last_ = -1.0;
     double owed_ = 0.0;
     bool hidden_ = false;
+    double holdAt_ = -1.0;
+    static WebShell* running_;
 };
 
 }  // namespace engine
