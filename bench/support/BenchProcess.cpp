@@ -70,8 +70,10 @@ void BenchProcess::stop() {
     wait();
 }
 
-double BenchProcess::cpuSeconds() const {
-    std::ifstream in("/proc/" + std::to_string(pid_) + "/stat");
+namespace {
+
+double cpuOf(const std::string& statPath) {
+    std::ifstream in(statPath);
     std::string line;
     if (!std::getline(in, line)) {
         return 0;
@@ -88,6 +90,17 @@ double BenchProcess::cpuSeconds() const {
         }
     }
     return (utime + stime) / static_cast<double>(sysconf(_SC_CLK_TCK));
+}
+
+}  // namespace
+
+double BenchProcess::cpuSeconds() const {
+    return cpuOf("/proc/" + std::to_string(pid_) + "/stat");
+}
+
+double BenchProcess::mainThreadCpuSeconds() const {
+    std::string pid = std::to_string(pid_);
+    return cpuOf("/proc/" + pid + "/task/" + pid + "/stat");
 }
 
 long BenchProcess::statusField(const std::string& name) const {

@@ -26,8 +26,10 @@ class BenchProcess {
     int wait();
     bool running();
     void stop();
-    // User + system CPU seconds used so far.
+    // User + system CPU seconds used so far by the whole process, or by its
+    // main thread only (without the sound mixer's and the GL driver's threads).
     double cpuSeconds() const;
+    double mainThreadCpuSeconds() const;
     // Resident memory now and its high-water mark, KiB (0 when gone).
     long residentKiB() const;
     long peakResidentKiB() const;

@@ -56,6 +56,7 @@ void Director::setDesignResolutionFixedWidth(float designWidth) {
 }
 
 void Director::applyDesignResolution() {
+    mayHaveChanged_ = true;
     viewScale_ = frameSize_.width / designWidth_;
     winSize_ = Size(designWidth_, std::ceil(frameSize_.height / viewScale_));
 }
@@ -266,6 +267,11 @@ void Director::mainLoop(float dt, bool draw) {
 void Director::step(float dt, bool draw) {
     ++frames_;
     totalTime_ += dt;
+    const bool touched =
+        touchDispatcher_->queuedEventCount() > 0 || touchDispatcher_->activeTouchCount() > 0;
+    const unsigned long steps = actionManager_->stepsTaken();
+    const unsigned long calls = scheduler_->callsMade();
+    const Scene* shown = running_.get();
     touchDispatcher_->dispatchQueued(!isInTransition());
     if (!paused_) {
         actionManager_->update(dt);
@@ -273,6 +279,12 @@ void Director::step(float dt, bool draw) {
     }
     AudioEngine::instance().update(dt);
     applySceneChange();
+    // Game code ran in this frame (a touch, an action, a call-back, a new
+    // scene), so the picture may have changed; otherwise it cannot have.
+    if (touched || steps != actionManager_->stepsTaken() || calls != scheduler_->callsMade() ||
+        shown != running_.get()) {
+        mayHaveChanged_ = true;
+    }
     if (draw && renderer_ != nullptr && (!redrawOnlyOnChange_ || frameLooksDifferent())) {
         drawScene();
     }
@@ -285,6 +297,10 @@ void Director::step(float dt, bool draw) {
 
 // Compares this frame's fingerprint with the one last drawn.
 bool Director::frameLooksDifferent() {
+    if (!mayHaveChanged_ && haveDrawn_ && !redrawRequested_) {
+        return false;  // nothing ran that could change the picture
+    }
+    mayHaveChanged_ = false;
     FrameFingerprint fingerprint;
     fingerprint.beginFrame(clearColor_);
     if (running_) {
@@ -336,6 +352,7 @@ void Director::reset() {
     frames_ = 0;
     drawnFrames_ = 0;
     sceneEnded_ = false;
+    mayHaveChanged_ = true;
     redrawOnlyOnChange_ = false;
     redrawRequested_ = false;
     haveDrawn_ = false;
