@@ -239,6 +239,27 @@ TEST_F(SdlMixerAudioTest, PreloadedEffectsAreDecodedLaterAndLongOnesLetGo) {
     EXPECT_NE(audio.bank().find("short.wav"), nullptr);  // short ones stay decoded
 }
 
+// Decoded effects stay within a budget: when one ends, those played longest
+// ago go first; one still playing is never let go.
+TEST_F(SdlMixerAudioTest, DecodedEffectsStayWithinTheirBudget) {
+    SdlMixerAudio& audio = install<SdlMixerAudio>();
+    audio.setDecodedBudget(550 * 1024);
+    unsigned shortId = audio.playEffect("short.wav");
+    unsigned tuneId = audio.playEffect("tune.wav");
+    unsigned longId = audio.playEffect("long.wav");
+    audio.stopEffect(tuneId);
+    EXPECT_NE(audio.bank().find("short.wav"), nullptr) << "still playing";
+    EXPECT_EQ(audio.bank().find("tune.wav"), nullptr);
+    audio.stopEffect(shortId);
+    EXPECT_EQ(audio.bank().find("short.wav"), nullptr);
+    audio.stopEffect(longId);
+    EXPECT_NE(audio.bank().find("long.wav"), nullptr) << "within the budget on its own";
+    EXPECT_LE(audio.bank().decodedBytes(), 550u * 1024);
+    unsigned again = audio.playEffect("short.wav");
+    EXPECT_TRUE(isActive(again));
+    EXPECT_EQ(Mix_Playing(-1), 1);
+}
+
 // Virtual time: a 0.4 s effect ends 24 frames of 1/60 s after it started.
 TEST_F(VirtualTimeAudioTest, AnEffectFinishesWhenItsLengthHasPassed) {
     VirtualTimeAudio& audio = install<VirtualTimeAudio>();

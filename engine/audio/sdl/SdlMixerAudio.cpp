@@ -84,7 +84,7 @@ void SdlMixerAudio::startPendingSound() {
 
 // One preloaded effect a frame, so no frame waits for many.
 void SdlMixerAudio::decodeAhead() {
-    while (!toDecode_.empty()) {
+    while (!toDecode_.empty() && bank_.decodedBytes() < budget_) {
         std::string file = toDecode_.front();
         toDecode_.pop_front();
         if (bank_.has(file)) {
@@ -106,12 +106,14 @@ bool SdlMixerAudio::isPlayingFile(const std::string& file) const {
                        [&](const auto& live) { return effectFile(live.first) == file; });
 }
 
-// A long effect's samples are many megabytes: decoded again when replayed.
-void SdlMixerAudio::letGoIfLong(const std::string& file) {
+// After an effect ends: a long one's samples (many megabytes) go at once,
+// to be decoded again when replayed, and the rest stay within the budget.
+void SdlMixerAudio::releaseSamples(const std::string& file) {
     const Mix_Chunk* chunk = bank_.find(file);
     if (chunk != nullptr && chunk->alen > kKeptSampleBytes && !isPlayingFile(file)) {
         bank_.forget(file);
     }
+    bank_.trim(budget_, [this](const std::string& name) { return isPlayingFile(name); });
 }
 
 int SdlMixerAudio::toMixerVolume(float volume) {
@@ -235,7 +237,7 @@ void SdlMixerAudio::finish(unsigned id) {
     std::string file = known != effects().end() ? known->second.file : std::string();
     release(id);
     record("effectFinished", file, id);
-    letGoIfLong(file);
+    releaseSamples(file);
 }
 
 void SdlMixerAudio::pauseEffect(unsigned id) {
@@ -264,7 +266,7 @@ void SdlMixerAudio::stopEffect(unsigned id) {
     }
     AudioEngine::stopEffect(id);
     if (ready_) {
-        letGoIfLong(file);
+        releaseSamples(file);
     }
 }
 

@@ -60,13 +60,17 @@ class SdlMixerAudio : public AudioEngine {
     static constexpr long kAheadDecodeFileBytes = 100 * 1024;
     // Decoded samples larger than this are let go when the effect ends.
     static constexpr unsigned kKeptSampleBytes = 1024 * 1024;
+    // At most this many bytes of decoded effects are kept (those played
+    // longest ago go first; playing ones stay).
+    static constexpr size_t kDefaultDecodedBudget = 12 * 1024 * 1024;
+    void setDecodedBudget(size_t bytes) { budget_ = bytes; }
 
   private:
     void waitForDevice();
     void becomeReady();
     void startPendingSound();
     void decodeAhead();
-    void letGoIfLong(const std::string& file);
+    void releaseSamples(const std::string& file);
     bool isPlayingFile(const std::string& file) const;
     int startOnChannel(Mix_Chunk* chunk, bool loop);
     int channelOf(unsigned id) const;
@@ -75,6 +79,7 @@ class SdlMixerAudio : public AudioEngine {
     static int toMixerVolume(float volume);
 
     SoundBank bank_;
+    size_t budget_ = kDefaultDecodedBudget;
     bool ready_ = false;
     bool deviceFailed_ = false;
     std::deque<std::string> toDecode_;

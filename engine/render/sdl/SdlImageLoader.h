@@ -15,6 +15,9 @@ class SdlImageLoader : public ImageLoader {
     explicit SdlImageLoader(const BlendSupport& blend);
     bool load(const std::string& fullPath, Texture& texture) override;
 
+    // Allocations from this size up get a mapping of their own.
+    static constexpr int kOwnMappingBytes = 128 * 1024;
+
   private:
     const BlendSupport& blend_;
 };
