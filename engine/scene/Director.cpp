@@ -21,6 +21,8 @@ namespace engine {
 namespace {
 constexpr float kDefaultWidth = 480;
 constexpr float kDefaultHeight = 800;
+// Time a frame may spend making textures of pictures decoded in the background.
+constexpr double kPictureUploadBudgetMs = 4;
 
 bool contains(const std::vector<RefPtr<Scene>>& stack, const Scene* scene) {
     return std::any_of(stack.begin(), stack.end(),
@@ -272,6 +274,7 @@ void Director::step(float dt, bool draw) {
     const unsigned long steps = actionManager_->stepsTaken();
     const unsigned long calls = scheduler_->callsMade();
     const Scene* shown = running_.get();
+    TextureCache::instance().finishReadyLoads(kPictureUploadBudgetMs);
     touchDispatcher_->dispatchQueued(!isInTransition());
     if (!paused_) {
         actionManager_->update(dt);

@@ -23,6 +23,7 @@ class Transition;
 // The frame loop and the scene stack.
 //
 // One frame (`mainLoop(dt)`), in this order:
+//   0. pictures decoded in the background become textures (a few ms' worth);
 //   1. queued touches are dispatched (gesture recognisers first, then
 //      targeted handlers, then standard handlers), unless a transition runs;
 //   2. actions step by dt (not while paused);

@@ -1,6 +1,7 @@
 #include "engine/scene/TextureCache.h"
 
 #include <array>
+#include <chrono>
 #include <fstream>
 
 #include "engine/io/FileUtils.h"
@@ -32,11 +33,22 @@ Texture* TextureCache::addImage(const std::string& name) {
     return load(name, full);
 }
 
+// A PNG whose size can be read is decoded on the loader's threads (when it
+// has any) while the game goes on; anything else is decoded now.
+bool TextureCache::startInBackground(const std::string& full, Texture& texture) {
+    int w = 0, h = 0;
+    if (!readPngSize(full, w, h)) {
+        return false;
+    }
+    texture.setSize(w, h);
+    return loader_->loadInBackground(full, texture);
+}
+
 Texture* TextureCache::load(const std::string& name, const std::string& full) {
     RefPtr<Texture> texture(Texture::create(full, 0, 0));
     bool ok = false;
     if (loader_ != nullptr) {
-        ok = loader_->load(full, *texture);
+        ok = startInBackground(full, *texture) || loader_->load(full, *texture);
     } else {
         int w = 0, h = 0;
         ok = readPngSize(full, w, h);
@@ -63,6 +75,28 @@ size_t TextureCache::removeUnusedTextures() {
         }
     }
     return removed;
+}
+
+void TextureCache::finishReadyLoads(double budgetMs) {
+    using Clock = std::chrono::steady_clock;
+    auto start = Clock::now();
+    for (auto& [path, texture] : textures_) {
+        if (texture->isPending() && texture->isPendingReady()) {
+            texture->finishLoad();
+            if (std::chrono::duration<double, std::milli>(Clock::now() - start).count() >
+                budgetMs) {
+                return;
+            }
+        }
+    }
+}
+
+size_t TextureCache::pendingCount() const {
+    size_t n = 0;
+    for (const auto& [path, texture] : textures_) {
+        n += texture->isPending() ? 1 : 0;
+    }
+    return n;
 }
 
 size_t TextureCache::pixelBytes() const {
