@@ -217,9 +217,12 @@ TEST_F(SdlMixerAudioTest, PreloadedEffectsAreDecodedLaterAndLongOnesLetGo) {
     }
     EXPECT_EQ(audio.bank().effectCount(), 0u);
     EXPECT_EQ(audio.eventLog().size(), 4u);  // every preload is still logged as it is asked
-    frames(1);
+    frames(1);                               // the first goes to the worker
+    audio.waitForDecoder();
     EXPECT_NE(audio.bank().find("short.wav"), nullptr);
     EXPECT_EQ(audio.bank().find("tune.wav"), nullptr);
+    frames(1);
+    audio.waitForDecoder();
     frames(3);
     EXPECT_NE(audio.bank().find("tune.wav"), nullptr);
     EXPECT_EQ(audio.bank().find("music.wav"), nullptr);

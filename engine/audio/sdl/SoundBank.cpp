@@ -31,6 +31,18 @@ const Mix_Chunk* SoundBank::find(const std::string& name) const {
     return known != effects_.end() ? known->second : nullptr;
 }
 
+void SoundBank::adopt(const std::string& name, Mix_Chunk* chunk) {
+    if (chunk == nullptr || has(name)) {
+        if (chunk != nullptr) {
+            Mix_FreeChunk(chunk);
+        }
+        return;
+    }
+    effects_[name] = chunk;
+    lastUse_[name] = ++uses_;
+    bytes_ += chunk->alen;
+}
+
 void SoundBank::forget(const std::string& name) {
     auto known = effects_.find(name);
     if (known != effects_.end() && known->second != nullptr) {

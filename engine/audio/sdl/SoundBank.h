@@ -29,6 +29,8 @@ class SoundBank {
     bool has(const std::string& name) const { return effects_.count(name) != 0; }
     // The decoded effect, nullptr when it is not loaded; loads nothing.
     const Mix_Chunk* find(const std::string& name) const;
+    // Keeps an effect decoded elsewhere (EffectDecoder) under `name`.
+    void adopt(const std::string& name, Mix_Chunk* chunk);
     // Frees a decoded effect (it must not be playing); loaded again on use.
     void forget(const std::string& name);
     size_t effectCount() const { return effects_.size(); }
