@@ -3,7 +3,9 @@
 JOBS ?= $(shell nproc)
 ARGS ?=
 
-.PHONY: deps build play headless test asan bench format clean
+PREFIX ?= /usr/local
+
+.PHONY: deps build play headless test asan bench format clean install package
 
 deps:
 	@bash scripts/install-deps.sh
@@ -22,6 +24,15 @@ asan: build
 	@cmake --preset asan >/dev/null
 	@cmake --build --preset asan -j $(JOBS)
 	ctest --preset asan -j $(JOBS)
+
+# DESTDIR is honoured too (staged installs).
+install: build
+	cmake --install build/default --prefix $(PREFIX) --strip
+
+# The Debian package, checked: build/default/package/sunnyward_*.deb
+package: build
+	cd build/default && cpack -G DEB -B package
+	sh packaging/check-deb.sh build/default/package/sunnyward_*.deb build/default/resources
 
 bench: build
 	./build/default/bench/engine_bench

@@ -17,8 +17,11 @@ PACKAGES=(
   # asset generators: pictures from SVG, sounds as Ogg Vorbis, voices
   librsvg2-dev libcairo2-dev libvorbis-dev libogg-dev libespeak-ng-dev
   espeak-ng-data
-  # looking at the window and screenshots
-  xvfb imagemagick xauth
+  # looking at the window and screenshots; the window check under Xvfb
+  # (a window manager for fullscreen, key presses, window geometry)
+  xvfb imagemagick xauth openbox xdotool x11-utils
+  # install and package: icons from SVG, the Debian package and its checks
+  librsvg2-bin dpkg-dev desktop-file-utils appstream
 )
 
 missing=()

@@ -31,6 +31,9 @@ unsigned AudioEngine::nextId() {
 
 void AudioEngine::record(const std::string& action, const std::string& file, unsigned id,
                          bool loop) {
+    if (log_.size() >= 2 * kEventLogKept) {
+        log_.erase(log_.begin(), log_.end() - static_cast<long>(kEventLogKept) + 1);
+    }
     log_.push_back(AudioEvent{Director::instance().getTotalTime(), file, action, id, loop});
 }
 

@@ -50,6 +50,10 @@ class AudioEngine {
     // Advances virtual-time backends; called by the director once per frame.
     virtual void update(float dt);
 
+    // The latest calls, oldest first: at least the last kEventLogKept, never
+    // more than twice that (older ones are dropped in one go), so a long run
+    // does not grow it without end.
+    static constexpr size_t kEventLogKept = 4096;
     const std::vector<AudioEvent>& eventLog() const { return log_; }
     void clearEventLog() { log_.clear(); }
     // Ids of effects playing or paused now.

@@ -26,6 +26,23 @@ std::string join(const std::string& dir, const std::string& name) {
 }
 }  // namespace
 
+bool FileUtils::isInsideTree(const std::string& name) {
+    if (name.empty() || name[0] == '/' || name.find('\\') != std::string::npos ||
+        name.find('\0') != std::string::npos) {
+        return false;
+    }
+    size_t start = 0;
+    while (start <= name.size()) {
+        size_t slash = name.find('/', start);
+        size_t end = slash == std::string::npos ? name.size() : slash;
+        if (name.compare(start, end - start, "..") == 0) {
+            return false;
+        }
+        start = end + 1;
+    }
+    return true;
+}
+
 FileUtils& FileUtils::instance() {
     static FileUtils* utils = new FileUtils();
     return *utils;

@@ -24,6 +24,11 @@ class FileUtils {
     void addSearchPath(const std::string& path);
     const std::vector<std::string>& getSearchPaths() const { return paths_; }
 
+    // True for a name that stays inside the resource tree: relative, no ".."
+    // component, no backslash or NUL. Names read from data files must pass
+    // this before they are used as paths.
+    static bool isInsideTree(const std::string& name);
+
     // Full path of the first match, "" when not found.
     std::string fullPathForFilename(const std::string& name) const;
     bool isFileExist(const std::string& name) const;

@@ -1,6 +1,8 @@
 #include "engine/platform/ScriptRunner.h"
 
+#include <climits>
 #include <cmath>
+#include <cstdio>
 #include <fstream>
 #include <iostream>
 #include <sstream>
@@ -60,7 +62,57 @@ int secondsToFrames(float seconds) {
     return static_cast<int>(std::lround(seconds / ScriptRunner::kFrameSeconds));
 }
 
+// The longest time a command may take: its frames (a drag adds two) must
+// fit the frame counter.
+constexpr double kMaxFrames = INT_MAX - 2;
+
+bool fitsInFrames(float seconds) {
+    return std::round(static_cast<double>(seconds) / ScriptRunner::kFrameSeconds) <= kMaxFrames;
+}
+
+// Length of the valid UTF-8 sequence starting at text[i], 0 if none.
+size_t utf8Length(const std::string& text, size_t i) {
+    const auto byte = [&](size_t k) { return static_cast<unsigned char>(text[k]); };
+    unsigned char lead = byte(i);
+    size_t length = lead >= 0xF0 && lead <= 0xF4 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC2 ? 2 : 0;
+    if (length == 0 || i + length > text.size() || lead > 0xF4) {
+        return 0;
+    }
+    for (size_t k = 1; k < length; ++k) {
+        if ((byte(i + k) & 0xC0) != 0x80) {
+            return 0;
+        }
+    }
+    return length;
+}
+
 }  // namespace
+
+std::string ScriptRunner::escaped(const std::string& text) {
+    std::string out;
+    for (size_t i = 0; i < text.size();) {
+        auto c = static_cast<unsigned char>(text[i]);
+        size_t multi = c >= 0x80 ? utf8Length(text, i) : 0;
+        if (multi > 0) {
+            out.append(text, i, multi);
+            i += multi;
+            continue;
+        }
+        if (c == '\\') {
+            out += "\\\\";
+        } else if (c >= 0x20 && c < 0x7F) {
+            out += static_cast<char>(c);
+        } else {
+            char hex[5];
+            std::snprintf(hex, sizeof hex, "\\x%02x", c);
+            out += hex;
+        }
+        ++i;
+    }
+    return out;
+}
+
+namespace {}  // namespace
 
 bool ScriptRunner::parseLine(const std::string& text, int lineNumber, Command& out, bool& isEmpty,
                              std::string& error) {
@@ -81,7 +133,7 @@ bool ScriptRunner::parseLine(const std::string& text, int lineNumber, Command& o
         }
     }
     if (syntax == nullptr) {
-        error = where + "unknown command '" + words[0] + "'";
+        error = where + "unknown command '" + escaped(words[0]) + "'";
         return false;
     }
     size_t given = words.size() - 1;
@@ -97,21 +149,33 @@ bool ScriptRunner::parseLine(const std::string& text, int lineNumber, Command& o
     out.line = lineNumber;
     for (int i = 0; i < syntax->numbers; ++i) {
         if (!parseNumber(words[i + 1], out.args[i])) {
-            error = where + "'" + words[i + 1] + "' is not a number";
+            error = where + "'" + escaped(words[i + 1]) + "' is not a number";
             return false;
         }
     }
     if (syntax->takesFile) {
         out.file = words[1];
+        if (out.file.find('\0') != std::string::npos) {
+            error = where + "file name '" + escaped(out.file) + "' holds a NUL byte";
+            return false;
+        }
     }
     if (given == wanted + 1 && !parseTouchId(words.back(), out.touchId)) {
-        error = where + "'" + words.back() + "' is not a touch id (0..1000)";
+        error = where + "'" + escaped(words.back()) + "' is not a touch id (0..1000)";
         return false;
     }
     bool negativeTime =
         (out.kind == Kind::Wait && out.args[0] < 0) || (out.kind == Kind::Drag && out.args[4] < 0);
     if (negativeTime) {
         error = where + "a time cannot be negative";
+        return false;
+    }
+    const bool timed = out.kind == Kind::Wait || out.kind == Kind::Drag;
+    const float seconds = out.kind == Kind::Drag ? out.args[4] : out.args[0];
+    if (timed && !fitsInFrames(seconds)) {
+        const auto longest = static_cast<long long>(kMaxFrames * kFrameSeconds);
+        error = where + "a time of " + words.back() + " s is too long (at most " +
+                std::to_string(longest) + " s)";
         return false;
     }
     return true;

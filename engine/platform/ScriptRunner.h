@@ -69,6 +69,9 @@ class ScriptRunner {
     bool load(std::istream& in, std::string& error);
     // "-" reads standard input.
     bool loadFile(const std::string& path, std::string& error);
+    // `text` with control bytes, backslashes and invalid UTF-8 written as
+    // escapes (\x00, \\), so that a message shows every byte it quotes.
+    static std::string escaped(const std::string& text);
     // One line on its own (used by load; handy for tests).
     static bool parseLine(const std::string& text, int lineNumber, Command& out, bool& isEmpty,
                           std::string& error);

@@ -60,7 +60,9 @@ void Director::setDesignResolutionFixedWidth(float designWidth) {
 void Director::applyDesignResolution() {
     mayHaveChanged_ = true;
     viewScale_ = frameSize_.width / designWidth_;
-    winSize_ = Size(designWidth_, std::ceil(frameSize_.height / viewScale_));
+    // A frame fitted to an earlier layout's shape may carry float noise in
+    // its height; that noise must not add a row to the layout.
+    winSize_ = Size(designWidth_, std::ceil(frameSize_.height / viewScale_ - 1e-3f));
 }
 
 Point Director::convertToGL(Point px) const {

@@ -113,6 +113,15 @@ AbstractScene* AbstractScene::create() {
 
 AbstractScene::~AbstractScene() = default;
 
+void AbstractScene::keepAlive(engine::Ref* object) {
+    for (const auto& kept : keptAlive_) {
+        if (kept.get() == object) {
+            return;
+        }
+    }
+    keptAlive_.emplace_back(object);
+}
+
 bool AbstractScene::init() {
     if (!engine::Scene::init()) {
         return false;

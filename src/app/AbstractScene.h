@@ -51,6 +51,10 @@ class AbstractScene : public engine::Scene {
     // Empties the list (tests and shutdown; the director is reset separately).
     static void clearSceneList();
 
+    // Keeps `object` alive as long as this scene: records of the game state
+    // that the scene's objects point at without owning them.
+    void keepAlive(engine::Ref* object);
+
   protected:
     // Keeps one reference to `layer`, stores it as the main layer and adds it
     // as a child. Does nothing for a null layer.
@@ -59,4 +63,5 @@ class AbstractScene : public engine::Scene {
   private:
     engine::Layer* mainLayer_ = nullptr;
     engine::RefPtr<engine::Layer> ownedMainLayer_;
+    std::vector<engine::RefPtr<engine::Ref>> keptAlive_;
 };

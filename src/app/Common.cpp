@@ -2,6 +2,7 @@
 
 #include <map>
 #include <optional>
+#include <set>
 
 #include "app/GameLog.h"
 #include "engine/io/FileUtils.h"
@@ -16,6 +17,7 @@ struct Caches {
     std::optional<std::map<std::string, std::string>> strings;
     std::optional<std::vector<std::string>> help;
     std::optional<std::vector<std::string>> result;
+    std::set<std::string> refusedPictures;  // keys already reported
 };
 
 Caches& caches() {
@@ -33,6 +35,10 @@ std::optional<engine::PlistValue> readLocalised(const std::string& file) {
     return engine::PropertyList::readFile(file);
 }
 
+const char* kindOf(const engine::PlistValue& value) {
+    return value.isArray() ? "an array" : "a dictionary";
+}
+
 std::map<std::string, std::string> loadDictionary(const std::string& file) {
     std::map<std::string, std::string> table;
     auto value = readLocalised(file);
@@ -44,7 +50,12 @@ std::map<std::string, std::string> loadDictionary(const std::string& file) {
         return table;
     }
     for (const auto& [key, entry] : value->asDict()) {
-        table[key] = entry.isString() ? entry.asString() : std::string();
+        if (entry.isString()) {
+            table[key] = entry.asString();
+        } else {
+            engine::logDebug(kGameLogTag, "%s: entry \"%s\" is %s, expected a string; left out",
+                             file.c_str(), key.c_str(), kindOf(entry));
+        }
     }
     return table;
 }
@@ -60,6 +71,11 @@ std::vector<std::string> loadArray(const std::string& file) {
         return table;
     }
     for (const auto& entry : value->asArray()) {
+        if (!entry.isString()) {
+            // Left out, but its slot stays so that later entries keep their number.
+            engine::logDebug(kGameLogTag, "%s: entry %zu is %s, expected a string; left out",
+                             file.c_str(), table.size(), kindOf(entry));
+        }
         table.push_back(entry.isString() ? entry.asString() : std::string());
     }
     return table;
@@ -80,6 +96,21 @@ const std::string& Common::getLocalString(const std::string& key) {
     static const std::string kAbsent;
     auto it = cache->find(key);
     return it == cache->end() ? kAbsent : it->second;
+}
+
+const std::string& Common::getLocalPicture(const std::string& key) {
+    const std::string& name = getLocalString(key);
+    if (engine::FileUtils::isInsideTree(name) || name.empty()) {
+        return name;
+    }
+    if (caches().refusedPictures.insert(key).second) {
+        engine::logDebug(kGameLogTag,
+                         "LocalizeText.plist: entry \"%s\" names picture \"%s\" outside the "
+                         "resource tree; refused",
+                         key.c_str(), name.c_str());
+    }
+    static const std::string kRefused;
+    return kRefused;
 }
 
 const std::vector<std::string>& Common::getLocalArrayHelp() {

@@ -19,6 +19,10 @@ class Common {
     // The value under `key` in "LocalizeText.plist"; "" for an absent key.
     // The text lives as long as the process.
     static const std::string& getLocalString(const std::string& key);
+    // getLocalString for a value used as a picture name: "" (and one log
+    // line) when the name would lead outside the resource tree (absolute,
+    // "..", a backslash).
+    static const std::string& getLocalPicture(const std::string& key);
     // Entry i is the text of help page i + 1.
     static const std::vector<std::string>& getLocalArrayHelp();
     // Entry i is the advice text with id i + 1.

@@ -24,6 +24,14 @@ void registerDumpSections() {
     registerStoreDumpSection();
 }
 
+engine::ProgramInfo programInfo() {
+    engine::ProgramInfo info;
+    info.version = SUNNYWARD_VERSION;
+    info.summary = "A doctor game for young children: listen, look, and make seven patients well.";
+    info.moreOptions = "  --pattern N                every visit draws complaint pattern N\n";
+    return info;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -38,5 +46,5 @@ int main(int argc, char** argv) {
     }
     registerDumpSections();
     AppDelegate app;
-    return engine::runApplication(app, argc, argv);
+    return engine::runApplication(app, argc, argv, programInfo());
 }

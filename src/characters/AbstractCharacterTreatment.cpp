@@ -85,7 +85,7 @@ bool AbstractCharacter::getDrug() {
 
 void AbstractCharacter::soundWrongDrug() {
     CharacterSound* bank = voice();
-    bank->stopAllSound();
+    bank->stopAllLines();
     bank->play_characterX_5_effect(selectedCharacter());
 }
 

@@ -9,10 +9,10 @@
 #include "characters/AbstractCharacter.h"
 #include "characters/CharacterFactory.h"
 #include "clinic/ClinicCodes.h"
-#include "clinic/DebugDraw.h"
 #include "clinic/MenuPageItemLayer.h"
 #include "clinic/RoomPictures.h"
 #include "clinic/ScrollMenuLayer.h"
+#include "clinic/Stethoscope.h"
 #include "data/DataManager.h"
 #include "engine/actions/CallFunc.h"
 #include "engine/actions/DelayTime.h"
@@ -29,6 +29,7 @@
 #include "sound/SoundManager.h"
 #include "tools/AbstractItem.h"
 #include "tools/ToolCatalog.h"
+#include "zoom/CharacterZoomLayer.h"
 
 namespace {
 
@@ -44,7 +45,6 @@ constexpr float kSwayStep = 0.5f;
 constexpr float kSwayAngles[] = {10, -5, 10, -5, 10, -5, 10, 0, -5, 0};
 
 constexpr float kButtonMargin = 10;
-constexpr float kStethoscopeDrop = 140;
 
 struct LightPlace {
     float x;
@@ -74,11 +74,6 @@ bool ClinicRoomLayer::init() {
     addItemForScene(DataManager::shareDataManager()->getCharSelected());
     moveCharacter();
     initStethoscope();
-    initDrawEarPhoneLine();
-    initEarPhoneSprite();
-    tube_->setVisible(false);
-    chestPiece_->setVisible(false);
-    stethoscopeMenu_->setVisible(false);
     return true;
 }
 
@@ -151,9 +146,12 @@ void ClinicRoomLayer::initHintItemSprite() {
 void ClinicRoomLayer::addItemForScene(int character) {
     addCharacter(character);
     characterId_ = character;
+    addZoomView(character);
+    addButtonColumn();
     addMenuBar();
     createMenuItems();
     setScrollMenu();
+    getZoomView()->setMenu(toolMenu_);
     createMenuButton();
 }
 
@@ -262,29 +260,7 @@ void ClinicRoomLayer::moveCharacter() {
 }
 
 void ClinicRoomLayer::initStethoscope() {
-    // The menu sits on the stethoscope's centre, so that its position is
-    // where the chest piece and the tube start.
-    engine::MenuItemSprite* item = RoomPictures::greyButton(
-        "dia_examitem1_1.png", [this](engine::MenuItem*) { callEarPhone(); });
-    item->setTag(kStethoscopeButtonTag);
-    item->setPosition(0, 0);
-    item->setEnabled(true);
-    item->setOpacity(255);
-    stethoscopeMenu_ = engine::Menu::create({item});
-    stethoscopeMenu_->setPosition(item->getContentSize().width * 0.5f,
-                                  winSize_.height * 0.5f - kStethoscopeDrop);
-    addChild(stethoscopeMenu_, kZStethoscope);
-}
-
-void ClinicRoomLayer::initDrawEarPhoneLine() {
-    tube_ = DebugDraw::create();
-    tube_->getFadeSprite()->setPosition(stethoscopeMenu_->getPosition());
-    tube_->setStartLocation(stethoscopeMenu_->getPosition());
-    addChild(tube_, kZTube);
-}
-
-void ClinicRoomLayer::initEarPhoneSprite() {
-    chestPiece_ = RoomPictures::sprite("dia_Stethoscope_1.png");
-    chestPiece_->setPosition(stethoscopeMenu_->getPosition());
-    addChild(chestPiece_, kZTube);
+    // Its pieces stay hidden until the note has been put away.
+    stethoscope_ = Stethoscope::create(patient_);
+    addChild(stethoscope_, kZTube);
 }

@@ -10,6 +10,7 @@
 #include "engine/scene/ColorLayer.h"
 
 class AbstractCharacter;
+class ButtonControlLayer;
 class DebugDraw;
 class HealSequence;
 class MenuPageItemLayer;
@@ -17,6 +18,10 @@ class NoteHeathPopupLayer;
 class PauseLayer;
 class ResultLayer;
 class ScrollMenuLayer;
+class Stethoscope;
+class ZoomLayer;
+class ZoomSwitcher;
+class CharacterZoomLayer;
 
 namespace engine {
 class Action;
@@ -31,11 +36,10 @@ class Sprite;
 // and leads back to the waiting room. Every child talks to it through
 // ClinicRoomDelegate only.
 //
-// The button column, the zoom views, the stethoscope's examination, the
-// hints and the X-ray walk are not in the room yet: the delegate operations
-// that belong to them do
-// nothing (see ClinicRoomLayerPending.cpp), and no control on screen leads to
-// them.
+// The hints and the X-ray walk are not in the room yet: the delegate
+// operations that belong to them do nothing (see ClinicRoomLayerPending.cpp),
+// and no control on screen leads to them. The switching between the room and
+// the zoom views is ZoomSwitcher's (ClinicRoomLayerZoom.cpp forwards to it).
 class ClinicRoomLayer : public engine::ColorLayer, public ClinicRoomDelegate {
   public:
     // Drawing order of the room's children.
@@ -47,7 +51,9 @@ class ClinicRoomLayer : public engine::ColorLayer, public ClinicRoomDelegate {
     static constexpr int kZToolMenu = 3;
     static constexpr int kZPageDots = 4;
     static constexpr int kZPauseMenu = 5;
+    static constexpr int kZButtonColumn = 5;
     static constexpr int kZPauseLayer = 7;
+    static constexpr int kZZoomPicker = 7;
     static constexpr int kZNote = 8;
     static constexpr int kZResultCard = 30;
     static constexpr int kZHintBubble = 99;
@@ -71,17 +77,21 @@ class ClinicRoomLayer : public engine::ColorLayer, public ClinicRoomDelegate {
     void initHintSprite();
     void initHintItemSprite();
     void initStethoscope();
-    void initDrawEarPhoneLine();
-    void initEarPhoneSprite();
 
     // --- The room's own operations --------------------------------------------
     void showPopupNote();
     void runRandonSound();
     void showPauseLayer();
-    // The stethoscope's introduction and its button; they come with the
-    // stethoscope's examination and do nothing yet.
+    // The stethoscope (Stethoscope does the work): its first appearance,
+    // its button, and showing it in the room view or hiding it in zooms.
     void animaStethoscope();
     void callEarPhone();
+    void showStethoscope();
+    void hideStethoscope();
+    // Touch on the stethoscope (button and chest piece) and on the button
+    // column, for the overlays that must keep them from being used.
+    void setStethoscopeTouch(bool on);
+    void setButtonColumnTouch(bool on);
 
     // --- Heal sequence and result card (ClinicRoomLayerHeal.cpp) -------------
     // Clears the room away and shows the result card, once per visit.
@@ -91,7 +101,6 @@ class ClinicRoomLayer : public engine::ColorLayer, public ClinicRoomDelegate {
     ResultLayer* getResultLayer() const { return resultLayer_; }
     // Only the flag; the note itself and the touches are left as they are.
     void setNoteShownFlag(bool shown) { state_.setNoteShown(shown); }
-    void setStethoscopeTouch(bool on);
     // The note is open only as far as its tab (or not made yet).
     bool isNotePutAway() const;
 
@@ -119,14 +128,14 @@ class ClinicRoomLayer : public engine::ColorLayer, public ClinicRoomDelegate {
     void backEyeZoomToDefault() override;
     void showXRayLayer(bool show) override;
     void changeXRayLayer() override;
-    bool isEarPhoneApear() override { return earPhoneShown_; }
-    void setIsEarPhoneApear(bool apear) override { earPhoneShown_ = apear; }
-    bool isMovingEarPhone() override { return earPhoneMoving_; }
-    void setIsMovingEarPhone(bool moving) override { earPhoneMoving_ = moving; }
+    bool isEarPhoneApear() override;
+    void setIsEarPhoneApear(bool apear) override;
+    bool isMovingEarPhone() override;
+    void setIsMovingEarPhone(bool moving) override;
     void setMovingEarPhone(engine::Point point) override;
     bool checkEarPhoneContentPoint(engine::Point point) override;
     void hideEarPhone() override;
-    bool getIsEarPhoneRuningBack() override { return earPhoneRunningBack_; }
+    bool getIsEarPhoneRuningBack() override;
 
     // --- State, for the room's children and tests ---------------------------------
     const RoomState& getState() const { return state_; }
@@ -154,9 +163,18 @@ class ClinicRoomLayer : public engine::ColorLayer, public ClinicRoomDelegate {
     const engine::Array<engine::Sprite>& getPageDots() const { return pageDots_; }
     engine::Menu* getPauseMenu() const { return pauseMenu_; }
     engine::MenuItem* getPauseItem() const { return pauseItem_; }
-    engine::Menu* getStethoscopeMenu() const { return stethoscopeMenu_; }
-    engine::Sprite* getChestPiece() const { return chestPiece_; }
-    DebugDraw* getTube() const { return tube_; }
+    Stethoscope* getStethoscope() const { return stethoscope_; }
+    engine::Menu* getStethoscopeMenu() const;
+    engine::Sprite* getChestPiece() const;
+    DebugDraw* getTube() const;
+    ButtonControlLayer* getButtonControl() const { return buttonControl_; }
+    // The zoom picker while it is shown, else nullptr.
+    ZoomLayer* getZoomPicker() const;
+    // The zoom view of the visit (empty in the room view).
+    CharacterZoomLayer* getZoomView() const;
+    ZoomSwitcher* getZoomSwitcher() const { return zoomSwitcher_; }
+    // Back to the room view with an empty zoom view (after a cure, too).
+    void backToDefaultCharacter();
     engine::Sprite* getHintBubble() const { return hintBubble_; }
     engine::Sprite* getHintTool() const { return hintTool_; }
     // The open pause menu, or nullptr.
@@ -168,7 +186,12 @@ class ClinicRoomLayer : public engine::ColorLayer, public ClinicRoomDelegate {
     void addMenuBar();
     float patientStandingHeight() const;
     void showPageDots();
+    void lightPageDot(engine::Sprite* dot, bool lit);
     void setPauseTouch(bool on);
+    void addButtonColumn();
+    void addZoomView(int character);
+    // False (logged once) when the room has no patient to examine.
+    bool hasPatient() const;
     void addHealSequence();
     void clearAwayForResult();
 
@@ -181,11 +204,10 @@ class ClinicRoomLayer : public engine::ColorLayer, public ClinicRoomDelegate {
     std::array<engine::Sprite*, 2> xRayCorners_{};
     AbstractCharacter* patient_ = nullptr;
     engine::Sprite* menuBar_ = nullptr;
-    engine::Sprite* stethoscopeIconCopy_ = nullptr;
-    engine::Menu* stethoscopeMenu_ = nullptr;
-    engine::Sprite* chestPiece_ = nullptr;
-    DebugDraw* tube_ = nullptr;
-    bool earPhoneRunningBack_ = false;
+    Stethoscope* stethoscope_ = nullptr;
+    ButtonControlLayer* buttonControl_ = nullptr;
+    ZoomSwitcher* zoomSwitcher_ = nullptr;
+    mutable bool missingPatientLogged_ = false;
     engine::Point patientStartPoint_;
     engine::Point backgroundHomePoint_;
     engine::Sprite* hintBubble_ = nullptr;
@@ -201,6 +223,4 @@ class ClinicRoomLayer : public engine::ColorLayer, public ClinicRoomDelegate {
     int toolBaseHeight_ = 0;
     RoomState state_;
     bool xRayWalkAllowed_ = true;
-    bool earPhoneShown_ = false;
-    bool earPhoneMoving_ = false;
 };

@@ -3,6 +3,7 @@
 // and shows the card.
 #include "app/GameLog.h"
 #include "characters/AbstractCharacter.h"
+#include "clinic/ButtonControlLayer.h"
 #include "clinic/ClinicCodes.h"
 #include "clinic/ClinicRoomLayer.h"
 #include "clinic/DebugDraw.h"
@@ -63,17 +64,21 @@ void ClinicRoomLayer::clearAwayForResult() {
         patient_->setVisible(false);
     }
     menuBar_->setVisible(false);
+    if (buttonControl_ != nullptr) {
+        buttonControl_->setVisible(false);
+        setButtonColumnTouch(false);
+    }
     for (const auto& dot : pageDots_) {
         dot->setVisible(false);
     }
     if (medicalNote_ != nullptr) {
         medicalNote_->setVisible(false);
     }
-    stethoscopeMenu_->setVisible(false);
+    // The menu, the tube and the chest piece go (a chest piece that is out
+    // goes straight back), and the stethoscope takes no touch.
+    hideStethoscope();
     setStethoscopeTouch(false);
-    if (engine::Node* item = stethoscopeMenu_->getChildByTag(kStethoscopeButtonTag)) {
+    if (engine::Node* item = getStethoscopeMenu()->getChildByTag(kStethoscopeButtonTag)) {
         item->setVisible(false);
     }
-    tube_->setVisible(false);
-    chestPiece_->setVisible(false);
 }

@@ -5,6 +5,7 @@
 
 #include "app/AbstractScene.h"
 #include "app/GameLog.h"
+#include "clinic/ButtonControlLayer.h"
 #include "clinic/ClinicRoomLayer.h"
 #include "clinic/HealSequence.h"
 #include "clinic/RoomPictures.h"
@@ -58,13 +59,17 @@ void ClinicRoomLayer::setDisableTouchLayer(bool enable) {
         // A heal sequence keeps the tools still until it is over.
         toolMenu_->disableTouch(!healSequence_->isRunning());
         showPageDots();
-        state_.enableFirstTime();
+        if (state_.enableFirstTime() && hasPatient()) {
+            buttonControl_->addItems();
+        }
     }
     showPartHint();
     toolMenu_->setVisible(true);
     if (introducing) {
         // The menu waited on its last page; it bounces to the first.
         toolMenu_->moveToMenu(1);
+    }
+    if (introducing && hasPatient()) {
         animaStethoscope();
     }
 }
@@ -79,18 +84,16 @@ void ClinicRoomLayer::setIsShowNote(bool shown) {
     state_.setNoteShown(shown);
     setPauseTouch(!shown);
     setStethoscopeTouch(!shown);
+    setButtonColumnTouch(!shown);
 }
 
 void ClinicRoomLayer::disableZoomBtn(bool disable) {
+    setButtonColumnTouch(!disable);
     setPauseTouch(!disable);
 }
 
 void ClinicRoomLayer::setPauseTouch(bool on) {
     pauseMenu_->setTouchEnabled(on);
-}
-
-void ClinicRoomLayer::setStethoscopeTouch(bool on) {
-    stethoscopeMenu_->setTouchEnabled(on);
 }
 
 void ClinicRoomLayer::activeButton(int pageIndex, int pagesMoved, bool forward) {
@@ -105,9 +108,16 @@ void ClinicRoomLayer::activeButton(int pageIndex, int pagesMoved, bool forward) 
             engine::MoveTo::create(kBackgroundSlideSeconds, RoomPictures::fromTopLeft(to)));
     }
     for (const auto& dot : pageDots_) {
-        const bool lit = dot->getTag() == pageIndex;
-        dot->initWithFile(lit ? "small_menu_button.png" : "small_menu_button_blur.png");
+        lightPageDot(dot.get(), dot->getTag() == pageIndex);
     }
+}
+
+void ClinicRoomLayer::lightPageDot(engine::Sprite* dot, bool lit) {
+    dot->initWithFile(lit ? "small_menu_button.png" : "small_menu_button_blur.png");
+    // Loading a picture resets the anchor and the colour; the dots keep
+    // their corner anchor and the unlit ones their dimming.
+    dot->setAnchorPoint(engine::Point(0, 0));
+    dot->setColor(lit ? engine::Color3B{255, 255, 255} : engine::Color3B{166, 166, 166});
 }
 
 void ClinicRoomLayer::runRandonSound() {
@@ -119,7 +129,7 @@ void ClinicRoomLayer::runRandonSound() {
     if (r == 0) {
         voice->play_characterX_4_effect(characterId_);
     } else if (r == 1) {
-        voice->stopAllSound();
+        voice->stopAllLines();
         voice->play_characterX_3_effect(characterId_);
     }
 }

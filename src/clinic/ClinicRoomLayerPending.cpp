@@ -1,22 +1,7 @@
-// Operations of the room whose parts are not in the room yet: the zoom
-// views, the X-ray walk, the hints and the stethoscope's
-// examination. They keep the room safe to call and do nothing; no control on
-// screen leads to them until their parts are built.
+// Operations of the room whose parts are not in the room yet: the X-ray walk
+// and the hints. They keep the room safe to call and do
+// nothing; no control on screen leads to them until their parts are built.
 #include "clinic/ClinicRoomLayer.h"
-
-void ClinicRoomLayer::zoomPartCharacter(int) {}
-
-void ClinicRoomLayer::scrollScreen(bool) {}
-
-void ClinicRoomLayer::hideZoomLayer() {}
-
-void ClinicRoomLayer::showZoomLayer(bool) {}
-
-bool ClinicRoomLayer::treatPartZoom(int, engine::Sprite*, bool) {
-    return false;
-}
-
-void ClinicRoomLayer::moveEyeZoom(engine::Sprite*) {}
 
 void ClinicRoomLayer::showHintFullBody() {}
 
@@ -34,20 +19,4 @@ void ClinicRoomLayer::showPartHint() {}
 
 void ClinicRoomLayer::stopShowPartHint() {}
 
-void ClinicRoomLayer::backEyeZoomToDefault() {}
-
 void ClinicRoomLayer::showXRayLayer(bool) {}
-
-void ClinicRoomLayer::changeXRayLayer() {}
-
-void ClinicRoomLayer::setMovingEarPhone(engine::Point) {}
-
-bool ClinicRoomLayer::checkEarPhoneContentPoint(engine::Point) {
-    return false;
-}
-
-void ClinicRoomLayer::hideEarPhone() {}
-
-void ClinicRoomLayer::animaStethoscope() {}
-
-void ClinicRoomLayer::callEarPhone() {}

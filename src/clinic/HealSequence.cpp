@@ -4,6 +4,7 @@
 
 #include "app/GameLog.h"
 #include "characters/AbstractCharacter.h"
+#include "clinic/ButtonControlLayer.h"
 #include "clinic/ClinicRoomLayer.h"
 #include "clinic/PatientVoice.h"
 #include "clinic/ScrollMenuLayer.h"
@@ -15,9 +16,11 @@
 #include "engine/core/Create.h"
 #include "engine/platform/Log.h"
 #include "engine/scene/Sprite.h"
+#include "engine/ui/MenuItemSprite.h"
 #include "sound/CharacterSound.h"
 #include "sound/CureSound.h"
 #include "sound/SoundManager.h"
+#include "zoom/CharacterZoomLayer.h"
 
 namespace {
 
@@ -67,6 +70,9 @@ void HealSequence::showHealLayer(bool show) {
         ++pendingCures_;
         return;
     }
+    if (ButtonControlLayer* buttons = room_->getButtonControl()) {
+        buttons->getXRayBtn()->setVisible(true);
+    }
     CharacterSound* voice = SoundManager::shareSoundManager()->getCharacterSound();
     voice->stop_characterX_3_effect();
     voice->stop_characterX_4_effect();
@@ -84,6 +90,7 @@ void HealSequence::start() {
     running_ = true;
     ++sequenceCount_;
     room_->setIsBusy(true);
+    setZoomViewShown(false);
     room_->stopShowPartHint();
     room_->getHealBackground()->setVisible(true);
     AbstractCharacter* patient = room_->getPatient();
@@ -91,6 +98,7 @@ void HealSequence::start() {
     if (patient != nullptr && character >= 1 && character <= 7) {
         patient->healCharacter();
     }
+    room_->showStethoscope();
     room_->setStethoscopeTouch(false);
     setToolMenuTouch(false);
     ConditionDataManager* conditions = DataManager::shareDataManager()->getConditionDataManager();
@@ -235,6 +243,7 @@ void HealSequence::hiddenHealLayer() {
 void HealSequence::restoreRoom() {
     room_->disableZoomBtn(false);
     PatientVoice::say(2);
+    setZoomViewShown(true);
     if (DataManager::shareDataManager()->getIsXRay()) {
         room_->getXRayCorner(1)->initWithFile("dia_bakimg_arm2_2.png");
     } else {
@@ -243,8 +252,15 @@ void HealSequence::restoreRoom() {
     if (ScrollMenuLayer* menu = room_->getToolMenu()) {
         menu->backItemToDefault();
     }
+    room_->backToDefaultCharacter();
     // The tools answer again unless the note came down meanwhile.
     setToolMenuTouch(room_->isNotePutAway());
+}
+
+void HealSequence::setZoomViewShown(bool shown) {
+    if (CharacterZoomLayer* zoom = room_->getZoomView()) {
+        zoom->setVisible(shown);
+    }
 }
 
 void HealSequence::setToolMenuTouch(bool on) {

@@ -55,6 +55,7 @@ class HealSequence : public engine::Node {
     void start();
     void restoreRoom();
     void setToolMenuTouch(bool on);
+    void setZoomViewShown(bool shown);
     void startPending();
 
     ClinicRoomLayer* room_ = nullptr;  // the parent; not owned

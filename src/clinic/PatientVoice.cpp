@@ -5,14 +5,7 @@
 #include "sound/SoundManager.h"
 
 void PatientVoice::stopAll() {
-    CharacterSound* voice = SoundManager::shareSoundManager()->getCharacterSound();
-    voice->stop_characterX_1_effect();
-    voice->stop_characterX_2_effect();
-    voice->stop_characterX_3_effect();
-    voice->stop_characterX_4_effect();
-    voice->stop_characterX_5_effect();
-    voice->stop_characterX_6_effect();
-    voice->stop_characterX_7_effect();
+    SoundManager::shareSoundManager()->getCharacterSound()->stopAllLines();
 }
 
 void PatientVoice::say(int line) {

@@ -1,9 +1,8 @@
 #pragma once
 
-// The patient's voice lines as the room and the tool menu use them. The
-// voice bank keeps one slot per line and its stop-all does nothing, so a
-// line played "after stopping the patient" must stop every line itself, or
-// two lines would talk over each other.
+// The patient's voice lines as the room and the tool menu use them: a line
+// played "after stopping the patient" stops every line first (the bank's
+// stop-all does nothing), so two lines never talk over each other.
 class PatientVoice {
   public:
     // Stops all seven lines of the voice bank.

@@ -11,6 +11,7 @@ class AbstractCharacter;
 class AbstractItem;
 class ClinicRoomDelegate;
 class MenuPageItemLayer;
+class RoomTreatment;
 
 namespace engine {
 class Sprite;
@@ -93,6 +94,8 @@ class ScrollMenuLayer : public engine::Layer {
     void treatCharacter(engine::Point p);
     void treatZoomCharacter(engine::Point p, bool released);
     void runAnimationTreatItem(int toolCode, bool released, engine::Point p);
+    // What the tools do, made on first use (a child of the menu).
+    RoomTreatment* getTreatment();
 
     // --- Touches and gestures -------------------------------------------------
     bool onTouchBegan(engine::Touch* touch) override;
@@ -154,6 +157,7 @@ class ScrollMenuLayer : public engine::Layer {
     engine::Array<MenuPageItemLayer> pages_;
     engine::Array<engine::Sprite> pageDots_;
     AbstractItem* draggedItem_ = nullptr;
+    RoomTreatment* treatment_ = nullptr;
     engine::Sprite* arrow_ = nullptr;
     int currentPage_ = 1;
     int previousPage_ = 0;

@@ -1,22 +1,27 @@
 // What a dragged tool does: on every move over the patient or a zoom view,
-// and when it is let go. For now the patient's eyes follow the tool and
-// every tool goes straight back to its slot when it is let go.
-#include "characters/AbstractCharacter.h"
-#include "clinic/ClinicCodes.h"
-#include "clinic/ClinicRoomDelegate.h"
+// and when it is let go. The decisions are RoomTreatment's.
 #include "clinic/ScrollMenuLayer.h"
 
-void ScrollMenuLayer::treatCharacter(engine::Point p) {
-    if (currentCharacter_ != nullptr) {
-        currentCharacter_->setMoveEyesAround(p);
+#include "clinic/MenuPageItemLayer.h"
+#include "engine/scene/Sprite.h"
+#include "tools/RoomTreatment.h"
+
+RoomTreatment* ScrollMenuLayer::getTreatment() {
+    if (treatment_ == nullptr) {
+        treatment_ = RoomTreatment::create(this);
+        addChild(treatment_);
     }
+    return treatment_;
 }
 
-void ScrollMenuLayer::treatZoomCharacter(engine::Point, bool) {}
+void ScrollMenuLayer::treatCharacter(engine::Point p) {
+    getTreatment()->treatCharacter(p);
+}
 
-void ScrollMenuLayer::runAnimationTreatItem(int, bool, engine::Point) {
-    backItemToDefault();
-    if (partZoom_ == ZoomPartEye && delegate_ != nullptr) {
-        delegate_->backEyeZoomToDefault();
-    }
+void ScrollMenuLayer::treatZoomCharacter(engine::Point p, bool) {
+    getTreatment()->treatZoomCharacter(p);
+}
+
+void ScrollMenuLayer::runAnimationTreatItem(int toolCode, bool, engine::Point p) {
+    getTreatment()->runAnimationTreatItem(toolCode, p);
 }

@@ -1,5 +1,6 @@
 #include "data/DataManager.h"
 
+#include "app/AbstractScene.h"
 #include "app/NativeCodeLauncher.h"
 #include "app/Stringify.h"
 #include "engine/io/SettingsStore.h"
@@ -17,16 +18,30 @@ DataManager* DataManager::shareDataManager() {
 
 void DataManager::setConditionDataManager(ConditionDataManager* value) {
     if (conditionDataManager_ && conditionDataManager_.get() != value) {
-        earlierVisits_.emplace_back(conditionDataManager_.get());
+        retire(conditionDataManager_.get());
     }
     conditionDataManager_ = value;
 }
 
 void DataManager::setMedicalNoteData(MedicalNoteData* value) {
     if (medicalNoteData_ && medicalNoteData_.get() != value) {
-        earlierVisits_.emplace_back(medicalNoteData_.get());
+        retire(medicalNoteData_.get());
     }
     medicalNoteData_ = value;
+}
+
+// A replaced record lives on for the scenes alive now, which may point at
+// it, and until the next visit replaces its successor (for whoever read it
+// outside a scene); then it goes, so records do not pile up over a session.
+void DataManager::retire(engine::Ref* record) {
+    for (AbstractScene* scene : AbstractScene::sceneList()) {
+        scene->keepAlive(record);
+    }
+    earlierVisits_.emplace_back(record);
+    constexpr size_t kRecordsPerVisit = 2;
+    while (earlierVisits_.size() > kRecordsPerVisit) {
+        earlierVisits_.erase(earlierVisits_.begin());
+    }
 }
 
 bool DataManager::init() {

@@ -95,6 +95,7 @@ class DataManager : public engine::Ref {
     nlohmann::json dumpState() const;
 
   private:
+    void retire(engine::Ref* record);
     float bgmVolume_ = 1.0f;
     float seVolume_ = 1.0f;
     int charClearFlag_[7] = {};
@@ -107,8 +108,9 @@ class DataManager : public engine::Ref {
     engine::RefPtr<ConditionDataManager> conditionDataManager_;
     engine::RefPtr<MedicalNoteData> medicalNoteData_;
     conditionStatus charConditionStatus_ = StatusNone;
-    // Records of earlier visits. Clinic scenes of those visits stay in the
-    // navigation list with plain pointers to them, so they are kept alive.
+    // The records of the visit before the current one. Older ones live only
+    // as long as the scenes that were alive when they were replaced (see
+    // retire): those are the only ones that can still point at them.
     engine::Array<engine::Ref> earlierVisits_;
 };
 

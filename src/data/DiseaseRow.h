@@ -12,7 +12,8 @@ struct DiseaseRow {
     int columns[kColumns] = {};
 
     // Every usable row, in file order. A row that is not an array, has fewer
-    // than ten columns or holds a non-number in one of them is logged once
-    // and left out. A missing or malformed file gives an empty list.
+    // than ten columns or holds a non-number or a value out of its column's
+    // range is left out, logged once per file load with the row, column and
+    // what was expected. A missing or malformed file gives an empty list.
     static std::vector<DiseaseRow> readAll(const std::string& fileName);
 };

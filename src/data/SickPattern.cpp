@@ -1,9 +1,7 @@
 #include "data/SickPattern.h"
 
-#include "app/GameLog.h"
+#include "data/DataFileLoad.h"
 #include "data/PlistNumber.h"
-#include "engine/io/PropertyList.h"
-#include "engine/platform/Log.h"
 
 namespace {
 
@@ -41,13 +39,13 @@ std::optional<SickPattern> parsePattern(const engine::PlistValue& value, std::st
 
 std::vector<std::optional<SickPattern>> SickPattern::readAll(const std::string& fileName) {
     std::vector<std::optional<SickPattern>> patterns;
-    const auto file = engine::PropertyList::readFile(fileName);
+    const DataFileLoad load(fileName);
+    const auto& file = load.root();
     if (!file) {
         return patterns;  // the reader has logged why
     }
     if (!file->isArray()) {
-        engine::logDebug(kGameLogTag, "%s: not an array of patterns, no pattern read",
-                         fileName.c_str());
+        load.report("not an array of patterns, no pattern read");
         return patterns;
     }
     const auto& entries = file->asArray();
@@ -55,8 +53,7 @@ std::vector<std::optional<SickPattern>> SickPattern::readAll(const std::string& 
         std::string problem;
         patterns.push_back(parsePattern(entries[index], problem));
         if (!patterns.back()) {
-            engine::logDebug(kGameLogTag, "%s: pattern %zu skipped: %s", fileName.c_str(), index,
-                             problem.c_str());
+            load.report("pattern " + std::to_string(index) + " left out: " + problem);
         }
     }
     return patterns;

@@ -246,7 +246,7 @@ void NoteHeathPopupLayer::setTemp() {
 }
 
 void NoteHeathPopupLayer::enterRoom() {
-    const std::string& picture = Common::getLocalString("dia_baloon_1");
+    const std::string& picture = Common::getLocalPicture("dia_baloon_1");
     balloon_ = RoomPictures::plainButton(picture,
                                          [this](engine::MenuItem*) { setOptionNoteHeathPopup(); });
     balloon_->setPosition(winSize_.width / 2, winSize_.height / 2);
@@ -280,6 +280,6 @@ void NoteHeathPopupLayer::setAnimationBackButton() {
     }
     sheetButton_->runAction(engine::Sequence::create(pulse));
     CharacterSound* voice = SoundManager::shareSoundManager()->getCharacterSound();
-    voice->stopAllSound();
+    voice->stopAllLines();
     voice->play_characterX_2_effect(DataManager::shareDataManager()->getCharSelected());
 }

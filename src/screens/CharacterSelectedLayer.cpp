@@ -1,5 +1,6 @@
 #include "screens/CharacterSelectedLayer.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,7 @@
 #include "engine/ui/MenuItemSprite.h"
 #include "screens/HelpScene.h"
 #include "screens/HomeScene.h"
+#include "screens/ScreenShape.h"
 #include "screens/ScreenSprite.h"
 #include "sound/SoundManager.h"
 
@@ -31,6 +33,26 @@ constexpr const char* kFadeKey = "setEffectVolumForBGM";
 // Seen from the left: the back row holds Chara4, Chara5, Chara6, Chara7.
 constexpr int kBackRow[] = {4, 6, 7, 5};
 constexpr int kFrontRow[] = {1, 2, 3};
+// The room picture is 1080 tall; its top 28 rows are transparent.
+constexpr float kRoomPaintedHeight = 1052;
+constexpr float kRoomPaintedTop = 540 - 28;  // above the picture's centre
+// On the shortest screen: how far the room picture sits lower than centred
+// (its plain wall above the windows is what goes).
+constexpr float kShortScreenDrop = -40;
+// The patients' pictures are 200 tall; the rows sit at h / 1.9 and h / 3.5.
+constexpr float kPatientHeight = 200;
+constexpr float kRowGap = 2;
+
+// A screen shorter than 480 x 800 keeps the rows' places and makes the
+// patients smaller, so that the two rows do not cover one another.
+float patientScale() {
+    const float h = engine::Director::instance().getWinSize().height;
+    if (h >= ScreenShape::kDesignHeight) {
+        return 1;
+    }
+    const float rowDistance = h / 1.9f - h / 3.5f;
+    return std::min(1.0f, (rowDistance - kRowGap) / kPatientHeight);
+}
 
 }  // namespace
 
@@ -58,10 +80,18 @@ bool CharacterSelectedLayer::init() {
     return true;
 }
 
+// The room picture is centred as on a 480 x 800 screen where that shows
+// all of it that matters. A taller screen than its painted part is covered
+// edge to edge (its top rows are transparent); a short (3:4) screen shows
+// it a little lower, so that the windows stay whole.
 void CharacterSelectedLayer::addBackground() {
     const engine::Size win = engine::Director::instance().getWinSize();
     engine::Sprite* background = ScreenSprite::picture("cho_bakimg_1.png");
-    background->setPosition(win.width / 2, win.height / 2);
+    const float scale = std::max(1.0f, win.height / kRoomPaintedHeight);
+    const float lowered = win.height / 2 + ScreenShape::between(0, kShortScreenDrop);
+    const float coverTop = win.height - kRoomPaintedTop * scale;
+    background->setScale(scale);
+    background->setPosition(win.width / 2, std::max(lowered, coverTop));
     addChild(background, 0);
 }
 
@@ -75,6 +105,7 @@ engine::Menu* CharacterSelectedLayer::addRow(const int* positions, int count, fl
         engine::MenuItemSprite* button = engine::MenuItemSprite::create(
             portrait, nullptr, nullptr, [this](engine::MenuItem* item) { moveToDoctorRoom(item); });
         button->setTag(position);
+        button->setScale(patientScale());
         button->setPosition(width * static_cast<float>(2 * i + 1) / static_cast<float>(2 * count),
                             y);
         portraits_[position - 1] = portrait;

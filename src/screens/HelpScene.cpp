@@ -22,6 +22,11 @@ constexpr const char* kFont = "fonts/APJapanesefontH.ttf";
 constexpr float kFontSize = 17;
 // Space kept below the page arrows on screens too short for their usual place.
 constexpr float kArrowMargin = 10;
+// Space kept above and below a clipboard shrunk to fit a short screen.
+constexpr float kBoardMargin = 8;
+// Space kept between the close button and the screen's top-right corner
+// when it moves there.
+constexpr float kCloseMargin = 4;
 
 engine::MenuItemSprite* greyedButton(const std::string& file, std::function<void()> action) {
     return engine::MenuItemSprite::create(ScreenSprite::picture(file),
@@ -74,6 +79,11 @@ void HelpScene::addClipboard() {
     clipboard_->setPosition(win_.width / 2, win_.height / 2);
     addChild(clipboard_, -1);
     const engine::Size board = clipboard_->getContentSize();
+    // A screen shorter than the clipboard (3:4) shows all of it, smaller.
+    if (board.height > 0) {
+        boardScale_ = std::min(1.0f, (win_.height - 2 * kBoardMargin) / board.height);
+        clipboard_->setScale(boardScale_);
+    }
 
     firstPagePicture_ = ScreenSprite::picture("help_image_1.png");
     firstPagePicture_->setPosition(board.width / 2, board.height / 1.5f - 28);
@@ -93,6 +103,12 @@ void HelpScene::addClipboard() {
 void HelpScene::addButtons() {
     closeButton_ = greyedButton("cho_closebtn_1.png", [this] { onCloseCallback(); });
     closeButton_->setPosition(win_.width - 65, win_.height - 125);
+    if (boardScale_ < 1) {
+        // Over a shrunk clipboard (w - 65, h - 125) lies on the page's
+        // picture: the button goes to the clipboard's top-right corner.
+        const float half = closeButton_->getContentSize().width / 2 + kCloseMargin;
+        closeButton_->setPosition(win_.width - half, win_.height - half);
+    }
     prevButton_ = greyedButton("dia_arrow_left_1.png", [this] { onPrevCallback(); });
     nextButton_ = greyedButton("dia_arrow_right_1.png", [this] { onNextCallback(); });
     // h - 680 puts the arrows below the bottom edge of short (3:4) screens,

@@ -52,6 +52,7 @@ class HelpScene : public AbstractScene {
     int page_ = 1;
     const std::vector<std::string>* texts_ = nullptr;
     engine::Size win_;
+    float boardScale_ = 1;  // the clipboard shrinks on screens shorter than it
     engine::Sprite* background_ = nullptr;
     engine::Sprite* clipboard_ = nullptr;
     engine::Sprite* firstPagePicture_ = nullptr;

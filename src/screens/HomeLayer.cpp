@@ -1,5 +1,7 @@
 #include "screens/HomeLayer.h"
 
+#include <algorithm>
+
 #include "app/AbstractScene.h"
 #include "app/Common.h"
 #include "data/DataManager.h"
@@ -11,6 +13,7 @@
 #include "engine/ui/MenuItemSprite.h"
 #include "screens/CharacterSelectedScene.h"
 #include "screens/HelpScene.h"
+#include "screens/ScreenShape.h"
 #include "screens/ScreenSprite.h"
 #include "sound/SoundManager.h"
 
@@ -21,6 +24,46 @@ constexpr engine::Color3B kDaySkyColor{173, 215, 255};
 
 MainScreenSound* mainScreenSound() {
     return SoundManager::shareSoundManager()->getMainScreenSound();
+}
+
+// Where the sky and the title are on a 480 x 800 screen, and what of their
+// pictures matters for the fit: the moon (130 tall) sits at 760 in its node,
+// whose anchor is 96 above the node's place; the title (160 tall) has 20
+// transparent rows at its bottom; the yard's roof is the top of the ground
+// picture's painted part, 420 above the bottom.
+constexpr float kMoonY = 760 - 0.2f * 480;
+constexpr float kMoonHalf = 65;
+constexpr float kSkyTopMargin = 1;
+constexpr float kTitleY = 533;
+constexpr float kTitleHalf = 80;
+constexpr float kTitleClearBottom = 20;
+constexpr float kRoofTop = 420;
+constexpr float kRoofClearance = 10;
+
+// A screen shorter than 480 x 800 brings the moon and the star down into
+// view, the title below them, and shows less of the grass at the bottom of
+// the yard so that the title still clears the roof. From 800 up the sky,
+// the title and the yard keep their places.
+float skyDrop() {
+    const float h = engine::Director::instance().getWinSize().height;
+    if (h >= ScreenShape::kDesignHeight) {
+        return 0;
+    }
+    return std::min(0.0f, h - kSkyTopMargin - kMoonHalf - kMoonY);
+}
+
+float titleHeight() {
+    const float h = engine::Director::instance().getWinSize().height;
+    if (h >= ScreenShape::kDesignHeight) {
+        return kTitleY;
+    }
+    const float moonBottom = kMoonY + skyDrop() - kMoonHalf;
+    return std::min(kTitleY, moonBottom - kTitleHalf);
+}
+
+float groundDrop(float titleY) {
+    const float paintedBottom = titleY - kTitleHalf + kTitleClearBottom;
+    return std::min(0.0f, paintedBottom - kRoofClearance - kRoofTop);
 }
 
 }  // namespace
@@ -60,7 +103,7 @@ void HomeLayer::addHelp() {
 void HomeLayer::addMoonAndStars() {
     moonStarNode_ = ScreenSprite::solid(engine::Size{320, 480}, engine::Color3B::white(), 0);
     moonStarNode_->setAnchorPoint(engine::Point(0.5f, 0.2f));
-    moonStarNode_->setPosition(160, 0);
+    moonStarNode_->setPosition(160, skyDrop());
     addChild(moonStarNode_, 1);
     const engine::Point places[] = {{400, 760}, {100, 760}, {560, 690}};
     const char* pictures[] = {"op_moon.png", "op_star.png", "op_star.png"};
@@ -98,19 +141,21 @@ void HomeLayer::addSky() {
 
 void HomeLayer::addYard() {
     const engine::Size win = engine::Director::instance().getWinSize();
+    const float titleY = titleHeight();
+    const float groundY = groundDrop(titleY);
     ground_ = ScreenSprite::picture("home_bakimg_1.png");
     ground_->setAnchorPoint(engine::Point(0.5f, 0));
-    ground_->setPosition(win.width / 2, 0);
+    ground_->setPosition(win.width / 2, groundY);
     addChild(ground_, 1);
 
     groundShadow_ = ScreenSprite::picture("home_bakimg_shadow.png");
     groundShadow_->setAnchorPoint(engine::Point(0.5f, 0));
-    groundShadow_->setPosition(win.width / 2, 0);
+    groundShadow_->setPosition(win.width / 2, groundY);
     groundShadow_->setOpacity(150);
     addChild(groundShadow_, 1);
 
     title_ = ScreenSprite::picture("title.png");
-    title_->setPosition(240, 533);
+    title_->setPosition(240, titleY);
     title_->setVisible(false);
     addChild(title_, 2);
 

@@ -60,6 +60,13 @@ class CharacterSound : public SoundBank {
 
     // Does nothing: voice lines are stopped one by one.
     void stopAllSound() {}
+    // Stops every line; what "stop the patient, then say a line" needs, so
+    // that two lines never talk over each other.
+    void stopAllLines() const {
+        for (size_t slot = 0; slot < static_cast<size_t>(kLines); ++slot) {
+            stopSlot(slot);
+        }
+    }
 
   private:
     void playLine(int character, int line);

@@ -35,6 +35,8 @@ class CharacterZoomLayer : public engine::ColorLayer {
     static constexpr int kScrollMoveTag = 1;
     static constexpr float kGazeRadius = 15;
     static constexpr int kStomachSectors = 6;
+    // The screen height the zoom pictures are laid out for.
+    static constexpr float kReferenceHeight = 800;
 
     static CharacterZoomLayer* create();
     static CharacterZoomLayer* layer() { return create(); }
@@ -134,6 +136,7 @@ class CharacterZoomLayer : public engine::ColorLayer {
     std::string pupilPicture() const;
     void placePupils();
     void buildStomachWipe();
+    float shortScreenLift() const;
     void recordScrolledBody() const;
     // Scrolling helpers.
     bool isArmView() const;

@@ -1,4 +1,6 @@
 // Building the four kinds of zoom view, and their X-ray looks.
+#include <algorithm>
+
 #include "data/DataManager.h"
 #include "engine/scene/Sprite.h"
 #include "sound/SoundManager.h"
@@ -42,6 +44,14 @@ void reinitWithTextureOf(engine::Sprite* sprite, engine::Sprite* from) {
 
 // --- Shared steps
 // --------------------------------------------------------------------
+
+// The arm and body pictures rest where their lower half is seen above the
+// tool tray on a 480 x 800 screen. On a shorter screen they would sink
+// behind the tray with the hand and the stomach, so they rest as high as
+// there: their top goes further off the screen, and scrolling shows it.
+float CharacterZoomLayer::shortScreenLift() const {
+    return std::max(0.0f, kReferenceHeight - winSize_.height);
+}
 
 void CharacterZoomLayer::beginView(int part) {
     SoundManager::shareSoundManager()->getClickButtonSound()->play_28_button_02_effect();
@@ -186,8 +196,9 @@ void CharacterZoomLayer::zoomHand(engine::Sprite* armPart, const std::string& ba
     const float w = winSize_.width;
     const float h = winSize_.height;
     const float z = bodyZoom_->getContentSize().height;
-    zoomHome_ = engine::Point(w / 2, h - z / 5 - kArmTopGap);
-    backgroundHome_ = engine::Point(w / 2, h / 2 + z / 5 - kArmBackgroundDrop);
+    const float lift = shortScreenLift();
+    zoomHome_ = engine::Point(w / 2, h - z / 5 - kArmTopGap + lift);
+    backgroundHome_ = engine::Point(w / 2, h / 2 + z / 5 - kArmBackgroundDrop + lift);
     bodyZoom_->setPosition(zoomHome_);
     background_->setPosition(backgroundHome_);
     addChild(bodyZoom_.get(), 2);
@@ -218,7 +229,7 @@ void CharacterZoomLayer::zoomBody(engine::Sprite* bodyPart, const std::string& b
     bodyZoom_->changeBodyBg(background_.get());
     bodyZoom_->showBodyZoom(false, true);
     const float z = bodyZoom_->getContentSize().height;
-    zoomHome_ = engine::Point(w / 2, h - z + z / 2);
+    zoomHome_ = engine::Point(w / 2, h - z + z / 2 + shortScreenLift());
     bodyZoom_->setPosition(zoomHome_);
     addChild(bodyZoom_.get(), 2);
     showArrow(true, false);

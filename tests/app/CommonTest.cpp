@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "AppFixture.h"
+#include "LogLines.h"
 #include "TempDir.h"
 #include "app/Common.h"
 #include "app/ResourceManager.h"
@@ -99,6 +100,55 @@ TEST_F(CommonTest, AbsentKeyAndMissingTablesGiveEmptyText) {
     EXPECT_EQ(Common::getLocalString("noteNameLbl1"), "");
     EXPECT_TRUE(Common::getLocalArrayHelp().empty());
     EXPECT_TRUE(Common::getLocalArrayResult().empty());
+}
+
+TEST_F(CommonTest, PictureNamesThatLeaveTheTreeAreRefusedWithOneLogLine) {
+    struct Case {
+        std::string name;
+        bool refused;
+    } cases[] = {
+        {"dia_baloon_1_en.png", false},    {"note/dia_baloon_1_en.png", false},
+        {"../../../etc/passwd", true},     {"/etc/passwd", true},
+        {"images-mdpi/../../x.png", true}, {"..", true},
+        {"a\\..\\..\\x.png", true},        {"...png", false},
+    };
+    engine::Language::setOverride(engine::Language::Other);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Common::resetCachesForTests();
+        resources_.write("plistfile/en/LocalizeText.plist",
+                         dictionaryPlist("dia_baloon_1", c.name));
+        engine::FileUtils::instance().purgeCache();
+        LogCapture log;
+        const std::string& picture = Common::getLocalPicture("dia_baloon_1");
+        Common::getLocalPicture("dia_baloon_1");  // asked again: no second line
+        EXPECT_EQ(picture, c.refused ? "" : c.name);
+        EXPECT_EQ(log.count("outside the resource tree"), c.refused ? 1u : 0u);
+        EXPECT_EQ(Common::getLocalString("dia_baloon_1"), c.name);  // the text itself is kept
+    }
+}
+
+TEST_F(CommonTest, EntriesThatAreNotTextAreLeftOutAndNamed) {
+    engine::Language::setOverride(engine::Language::Other);
+    resources_.write("plistfile/en/LocalizeText.plist",
+                     "<plist><dict><key>noteNameLbl1</key><array><string>x</string></array>"
+                     "<key>page2NameLbl</key><dict/><key>page3NameLbl</key><string>Ok</string>"
+                     "</dict></plist>");
+    resources_.write("plistfile/en/HelpText.plist",
+                     "<plist><array><string>one</string><dict/><string>three</string></array>"
+                     "</plist>");
+    LogCapture log;
+    EXPECT_EQ(Common::getLocalString("noteNameLbl1"), "");
+    EXPECT_EQ(Common::getLocalString("page3NameLbl"), "Ok");
+    EXPECT_EQ(Common::getLocalArrayHelp(), (std::vector<std::string>{"one", "", "three"}));
+    EXPECT_EQ(loggedLines(log),
+              (std::vector<std::string>{
+                  "Sunnyward: LocalizeText.plist: entry \"noteNameLbl1\" is an array, expected a "
+                  "string; left out",
+                  "Sunnyward: LocalizeText.plist: entry \"page2NameLbl\" is a dictionary, "
+                  "expected a string; left out",
+                  "Sunnyward: HelpText.plist: entry 1 is a dictionary, expected a string; left "
+                  "out"}));
 }
 
 TEST_F(CommonTest, GreyedCopyOfAWhitePictureDrawsAs211) {

@@ -176,6 +176,10 @@ TEST_P(ActiveButtonTest, SlidesTheRoomTenPointsAPageAndLightsThePagesDot) {
                 dot->getTag() == c.litDot ? "small_menu_button.png" : "small_menu_button_blur.png";
         }
         EXPECT_EQ(dot->pictureName(), expected) << "dot " << dot->getTag();
+        // A new picture leaves the dot where it was, the unlit ones dimmed.
+        EXPECT_EQ(dot->getAnchorPoint(), Point(0, 0)) << "dot " << dot->getTag();
+        const bool lit = expected == "small_menu_button.png";
+        EXPECT_EQ(dot->getColor().r, lit ? 255 : 166) << "dot " << dot->getTag();
     }
 }
 

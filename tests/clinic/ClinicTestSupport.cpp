@@ -14,6 +14,7 @@
 #include "engine/platform/Language.h"
 #include "engine/platform/Random.h"
 #include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/TextureCache.h"
 #include "engine/ui/MenuItem.h"
 #include "overlays/NoteHeathPopupLayer.h"
@@ -84,6 +85,13 @@ void ClinicTest::startExamination() {
 void ClinicTest::tapTab() {
     tapNode(note_->getSheetButton());
     stepFrames(framesOf(0.8));
+}
+
+void ClinicTest::showAlone(engine::Node* node) {
+    engine::Scene* scene = engine::Scene::create();
+    scene->addChild(node);
+    engine::Director::instance().runWithScene(scene);
+    stepFrames(1);
 }
 
 int ClinicTest::framesOf(double seconds) {

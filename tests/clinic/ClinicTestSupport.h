@@ -37,6 +37,9 @@ class ClinicTest : public HeadlessFixture {
     void startExamination();
     // Taps the note's tab and lets the slide finish.
     void tapTab();
+    // Shows `node` alone in a new running scene (a child of the room tested
+    // on its own).
+    void showAlone(engine::Node* node);
 
     // Frames of `seconds` (rounded to the nearest frame).
     static int framesOf(double seconds);

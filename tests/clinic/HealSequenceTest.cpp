@@ -6,6 +6,8 @@
 
 #include "ClinicTestSupport.h"
 #include "characters/AbstractCharacter.h"
+#include "clinic/ButtonControlLayer.h"
+#include "clinic/ClinicCodes.h"
 #include "clinic/ClinicRoomLayer.h"
 #include "clinic/HealSequence.h"
 #include "clinic/ScrollMenuLayer.h"
@@ -14,7 +16,9 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/Menu.h"
+#include "engine/ui/MenuItemSprite.h"
 #include "overlays/ResultLayer.h"
+#include "zoom/CharacterZoomLayer.h"
 
 namespace clinictest {
 namespace {
@@ -76,6 +80,9 @@ TEST_F(HealSequenceTest, NormalCureLightsUpChimesAndPutsTheRoomBack) {
     EXPECT_FALSE(room_->getPauseMenu()->isTouchEnabled());
     EXPECT_FALSE(room_->getStethoscopeMenu()->isTouchEnabled());
     EXPECT_FALSE(room_->getToolMenu()->getIsToolsTouchable());
+    EXPECT_FALSE(room_->getButtonControl()->getPMenu()->isTouchEnabled());
+    EXPECT_TRUE(room_->getButtonControl()->getXRayBtn()->isVisible());
+    EXPECT_FALSE(room_->getZoomView()->isVisible());
     EXPECT_FALSE(heal->getIsGameCleared());
 
     struct Moment {
@@ -112,6 +119,9 @@ TEST_F(HealSequenceTest, NormalCureLightsUpChimesAndPutsTheRoomBack) {
     EXPECT_FALSE(room_->getHealBackground()->isVisible());
     EXPECT_TRUE(room_->getPauseMenu()->isTouchEnabled());
     EXPECT_TRUE(room_->getToolMenu()->getIsToolsTouchable());
+    EXPECT_TRUE(room_->getButtonControl()->getPMenu()->isTouchEnabled());
+    EXPECT_TRUE(room_->getZoomView()->isVisible());
+    EXPECT_EQ(room_->getToolMenu()->getPartZoom(), 0);
     EXPECT_EQ(timesPlayed("chara1_2.ogg"), 1);
     EXPECT_TRUE(heal->isRunning()) << "until the patient stands idle again";
     EXPECT_FALSE(room_->getPatient()->getIsCharacterAnimated());
@@ -154,6 +164,8 @@ TEST_F(HealSequenceTest, LastCureEndsWithTheSixthLightTheThanksAndOneCard) {
     EXPECT_FALSE(isShown(room_->getPauseMenu()));
     EXPECT_FALSE(isShown(room_->getMenuBar()));
     EXPECT_FALSE(isShown(room_->getToolMenu()));
+    EXPECT_FALSE(isShown(room_->getButtonControl()));
+    EXPECT_FALSE(room_->getButtonControl()->getPMenu()->isTouchEnabled());
     EXPECT_FALSE(isShown(room_->getStethoscopeMenu()));
     for (const auto& dot : room_->getPageDots()) {
         EXPECT_FALSE(isShown(dot.get()));
@@ -194,6 +206,27 @@ TEST_F(HealSequenceTest, CureHandedOverDuringASequenceGetsItsOwnAfterwards) {
     EXPECT_EQ(timesPlayed("cure1.ogg"), 2);
     EXPECT_EQ(timesPlayed("cure6_2.ogg"), 1);
     EXPECT_EQ(timesPlayed("cure6_1.ogg"), 1);
+}
+
+// A cure in a zoom view: the view goes away for the lights, and the room
+// view comes back after them.
+TEST_F(HealSequenceTest, CureInAZoomViewEndsInTheRoomView) {
+    enterRoom(1, kTwoComplaints);
+    startExamination();
+    room_->zoomPartCharacter(ZoomPartMouth);
+    ASSERT_EQ(room_->getToolMenu()->getPartZoom(), ZoomPartMouth);
+    ASSERT_TRUE(room_->getIsZoomOpen());
+    cure(1);
+    handOver();
+    EXPECT_FALSE(room_->getZoomView()->isVisible());
+    EXPECT_TRUE(room_->getStethoscopeMenu()->isVisible()) << "back in place, without touch";
+    EXPECT_FALSE(room_->getStethoscopeMenu()->isTouchEnabled());
+    stepTo(5.15);
+    EXPECT_TRUE(room_->getZoomView()->isVisible());
+    EXPECT_FALSE(room_->getIsZoomOpen());
+    EXPECT_EQ(room_->getToolMenu()->getPartZoom(), ZoomPartNone);
+    EXPECT_TRUE(room_->getToolMenu()->getIsToolsTouchable());
+    EXPECT_FALSE(room_->getHealBackground()->isVisible());
 }
 
 TEST_F(HealSequenceTest, ShowFalseOnlyPutsTheBackgroundAwayAndStartsNoLights) {

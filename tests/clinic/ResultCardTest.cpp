@@ -8,6 +8,7 @@
 #include "LogCapture.h"
 #include "app/Common.h"
 #include "characters/AbstractCharacter.h"
+#include "clinic/ButtonControlLayer.h"
 #include "clinic/ClinicRoomLayer.h"
 #include "data/ConditionDataManager.h"
 #include "data/DataManager.h"
@@ -18,6 +19,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Menu.h"
 #include "engine/ui/MenuItem.h"
+#include "engine/ui/MenuItemSprite.h"
 #include "overlays/ResultLayer.h"
 
 namespace clinictest {
@@ -125,12 +127,16 @@ TEST_F(ResultCardTest, TouchesUnderTheCardChangeNothing) {
     tapNode(room_->getPageDots()[2].get());
     tapNode(room_->getPatient());
     tapNode(room_->getStethoscopeMenu());
+    tapNode(room_->getButtonControl()->getZoomBtn());
+    tapNode(room_->getButtonControl()->getXRayBtn());
     tap(240, 19);
     touchDown(0, 80, 740);
     touchMove(0, 240, 400);
     touchUp(0, 240, 400);
     stepSeconds(1);
     EXPECT_EQ(room_->getPauseLayer(), nullptr);
+    EXPECT_EQ(room_->getZoomPicker(), nullptr);
+    EXPECT_FALSE(DataManager::shareDataManager()->getIsXRay());
     EXPECT_EQ(analytics(), analyticsBefore);
     EXPECT_TRUE(playedEffects().empty());
     EXPECT_EQ(DataManager::shareDataManager()->getCharClearFlag(1), 0);

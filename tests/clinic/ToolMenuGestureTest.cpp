@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "HeadlessFixture.h"
-#include "clinic/ClinicRoomDelegate.h"
+#include "RecordingDelegate.h"
 #include "clinic/MenuPageItemLayer.h"
 #include "clinic/ScrollMenuLayer.h"
 #include "engine/scene/Director.h"
@@ -15,44 +15,6 @@ namespace {
 
 using engine::Point;
 
-// Records the scroll requests; everything else is quiet.
-class ScrollRecorder : public ClinicRoomDelegate {
-  public:
-    std::vector<bool> scrolls;
-
-    void scrollScreen(bool down) override { scrolls.push_back(down); }
-    void activeButton(int, int, bool) override {}
-    void zoomPartCharacter(int) override {}
-    void setDisableTouchLayer(bool) override {}
-    void hideZoomLayer() override {}
-    void showZoomLayer(bool) override {}
-    bool treatPartZoom(int, engine::Sprite*, bool) override { return false; }
-    void showHealLayer(bool) override {}
-    void backToWaittingRoom() override {}
-    void moveEyeZoom(engine::Sprite*) override {}
-    void showHintFullBody() override {}
-    void showHintEyes() override {}
-    void showHintMouth() override {}
-    void showHintLeftHand() override {}
-    void showHintRightHand() override {}
-    void showHintStomatch() override {}
-    void setIsShowNote(bool) override {}
-    void showPartHint() override {}
-    void stopShowPartHint() override {}
-    void disableZoomBtn(bool) override {}
-    void backEyeZoomToDefault() override {}
-    void showXRayLayer(bool) override {}
-    void changeXRayLayer() override {}
-    bool isEarPhoneApear() override { return false; }
-    void setIsEarPhoneApear(bool) override {}
-    bool isMovingEarPhone() override { return false; }
-    void setIsMovingEarPhone(bool) override {}
-    void setMovingEarPhone(Point) override {}
-    bool checkEarPhoneContentPoint(Point) override { return false; }
-    void hideEarPhone() override {}
-    bool getIsEarPhoneRuningBack() override { return false; }
-};
-
 enum class Gesture { SwipeUp, SwipeDown, TapOnArrow, TapBesideArrow };
 
 struct GestureCase {
@@ -60,7 +22,7 @@ struct GestureCase {
     Gesture gesture;
     bool arrowShown;
     bool isTop;
-    std::vector<bool> scrolls;  // what the room is asked, in order
+    std::vector<std::string> scrolls;  // what the room is asked, in order
 };
 
 class ToolMenuGestureTest : public HeadlessFixture,
@@ -93,7 +55,7 @@ class ToolMenuGestureTest : public HeadlessFixture,
         }
         touchUp(0, 240, 400 + dy);
     }
-    ScrollRecorder room_;
+    clinictest::RecordingDelegate room_;
     ScrollMenuLayer* menu_ = nullptr;
     engine::Sprite* arrow_ = nullptr;
 };
@@ -119,22 +81,29 @@ TEST_P(ToolMenuGestureTest, ScrollsTheArmZoomOnlyWhereItCan) {
             tap(374, 400);
             break;
     }
-    EXPECT_EQ(room_.scrolls, c.scrolls);
+    std::vector<std::string> scrolls;
+    for (const std::string& call : room_.calls) {
+        if (call.rfind("scrollScreen", 0) == 0) {
+            scrolls.push_back(call);
+        }
+    }
+    EXPECT_EQ(scrolls, c.scrolls);
     EXPECT_FALSE(menu_->isTouchBusy());
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Gestures, ToolMenuGestureTest,
-    ::testing::Values(GestureCase{"SwipeUpBelowTheTop", Gesture::SwipeUp, true, false, {true}},
-                      GestureCase{"SwipeUpAtTheTop", Gesture::SwipeUp, true, true, {}},
-                      GestureCase{"SwipeDownAtTheTop", Gesture::SwipeDown, true, true, {false}},
-                      GestureCase{"SwipeDownBelowTheTop", Gesture::SwipeDown, true, false, {}},
-                      GestureCase{"SwipeOutsideTheArmZoom", Gesture::SwipeUp, false, false, {}},
-                      GestureCase{"TapOnTheArrow", Gesture::TapOnArrow, true, false, {true}},
-                      GestureCase{
-                          "TapOnTheArrowAtTheTop", Gesture::TapOnArrow, true, true, {false}},
-                      GestureCase{"TapBesideTheArrow", Gesture::TapBesideArrow, true, false, {}},
-                      GestureCase{"TapWithoutArrow", Gesture::TapOnArrow, false, false, {}}),
+    ::testing::Values(
+        GestureCase{"SwipeUpBelowTheTop", Gesture::SwipeUp, true, false, {"scrollScreen true"}},
+        GestureCase{"SwipeUpAtTheTop", Gesture::SwipeUp, true, true, {}},
+        GestureCase{"SwipeDownAtTheTop", Gesture::SwipeDown, true, true, {"scrollScreen false"}},
+        GestureCase{"SwipeDownBelowTheTop", Gesture::SwipeDown, true, false, {}},
+        GestureCase{"SwipeOutsideTheArmZoom", Gesture::SwipeUp, false, false, {}},
+        GestureCase{"TapOnTheArrow", Gesture::TapOnArrow, true, false, {"scrollScreen true"}},
+        GestureCase{
+            "TapOnTheArrowAtTheTop", Gesture::TapOnArrow, true, true, {"scrollScreen false"}},
+        GestureCase{"TapBesideTheArrow", Gesture::TapBesideArrow, true, false, {}},
+        GestureCase{"TapWithoutArrow", Gesture::TapOnArrow, false, false, {}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

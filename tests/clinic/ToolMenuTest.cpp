@@ -8,6 +8,7 @@
 #include "clinic/ClinicRoomLayer.h"
 #include "clinic/ScrollMenuLayer.h"
 #include "data/DataManager.h"
+#include "engine/actions/ActionManager.h"
 #include "engine/input/TouchDispatcher.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
@@ -207,17 +208,20 @@ TEST_P(EveryToolTest, PickedUpDraggedOverThePatientAndLetGoItFliesBackToItsSlot)
     ASSERT_NE(item, nullptr);
     EXPECT_EQ(item->getTag(), code);
     clearAudio();
-    const Point chest(240, 420);
-    pickUpAndDrag(item, chest);
+    // Beside the patient's legs: far enough from every place a tool treats
+    // (the ice bag reaches 256 points from the top of the head), so every
+    // tool only flies back.
+    const Point beside(40, 600);
+    pickUpAndDrag(item, beside);
     EXPECT_EQ(menu()->getDraggedItem(), item);
     EXPECT_EQ(item->pictureName(), info->heldPicture);
     // The tool is aimed above the finger, never under it.
     const Point finger = toPixels(worldPositionOf(item));
-    EXPECT_NEAR(finger.x, chest.x, 1.0f);
-    EXPECT_LT(finger.y, chest.y);
+    EXPECT_NEAR(finger.x, beside.x, 1.0f);
+    EXPECT_LT(finger.y, beside.y);
     EXPECT_EQ(timesPlayed("10_item_select.ogg"), 1);
 
-    touchUp(0, chest.x, chest.y);
+    touchUp(0, beside.x, beside.y);
     EXPECT_EQ(menu()->getDraggedItem(), nullptr);
     EXPECT_FALSE(menu()->isTouchBusy());
     EXPECT_TRUE(item->getIsRunBack());
@@ -368,6 +372,19 @@ TEST_F(ToolMenuTest, TapStormDuringADragLeavesTheDragAndThePagesAlone) {
 
     pickUpAndDrag(tool(ToolToilet), Point(240, 420));
     EXPECT_EQ(menu()->getDraggedItem(), tool(ToolToilet)) << "the next drag works";
+}
+
+TEST_F(ToolMenuTest, LeavingTheRoomForGoodMidDragLeavesNothingRunning) {
+    examine();
+    pickUpAndDrag(tool(ToolToilet), Point(240, 420));
+    room_ = nullptr;
+    engine::Director::instance().replaceScene(engine::Scene::create());
+    scene_ = nullptr;
+    stepFrames(framesOf(2.0));
+    touchUp(0, 240, 420);
+    stepFrames(2);
+    EXPECT_EQ(findByType("ScrollMenuLayer"), nullptr);
+    EXPECT_EQ(engine::Director::instance().getActionManager().size(), 0u);
 }
 
 }  // namespace

@@ -3,9 +3,15 @@
 #include <filesystem>
 
 #include "DataTestSupport.h"
+#include "app/AbstractScene.h"
+#include "data/ConditionDataManager.h"
 #include "data/DataManager.h"
+#include "data/MedicalNoteData.h"
+#include "engine/core/AutoreleasePool.h"
+#include "engine/core/Ref.h"
 #include "engine/io/SettingsStore.h"
 #include "engine/platform/Random.h"
+#include "engine/scene/Director.h"
 
 namespace {
 
@@ -137,6 +143,39 @@ TEST_F(DataManagerTest, EachVisitDrawsItsOwnRecordsAndFillsTheNote) {
     // The earlier visit's records stay usable for the scenes that still point at them.
     EXPECT_TRUE(first->getAllList()[0]->getClearFlag());
     EXPECT_EQ(firstNote->getNose(), 3);
+}
+
+TEST_F(DataManagerTest, EarlierVisitsLiveOnlyAsLongAsSomethingCanReachThem) {
+    auto visit = [this] {
+        store->initConditionManager();
+        engine::AutoreleasePool::instance().drain();
+    };
+    ConditionDataManager::setFixedPatternIndex(0);  // the same number of records each visit
+    visit();
+    visit();
+    const long steady = engine::Ref::liveObjectCount();
+    for (int i = 0; i < 30; ++i) {
+        visit();
+    }
+    EXPECT_EQ(engine::Ref::liveObjectCount(), steady);  // not one record more per visit
+
+    // A scene alive when a visit is replaced keeps that visit's records.
+    AbstractScene::pushSceneWithTransition(AbstractScene::create(), TransitionNone);
+    ConditionDataManager* seen = store->getConditionDataManager();
+    MedicalNoteData* seenNote = store->getMedicalNoteData();
+    const int nose = seenNote->getNose();
+    const size_t complaints = seen->getAllList().size();
+    for (int i = 0; i < 5; ++i) {
+        visit();
+    }
+    EXPECT_EQ(seen->getAllList().size(), complaints);
+    EXPECT_EQ(seenNote->getNose(), nose);
+    const long withScene = engine::Ref::liveObjectCount();
+    AbstractScene::clearSceneList();
+    engine::Director::instance().reset();
+    engine::AutoreleasePool::instance().drain();
+    EXPECT_LT(engine::Ref::liveObjectCount(), withScene);
+    ConditionDataManager::setFixedPatternIndex(-1);
 }
 
 TEST_F(DataManagerTest, VolumesAreStoredAsTextAndFlushed) {

@@ -112,6 +112,49 @@ TEST_F(PatternDrawTest, FixedIndexPicksThatPatternEveryVisit) {
     EXPECT_EQ(log.count(), 1u);
 }
 
+TEST_F(PatternDrawTest, RowsOutOfRangeAreLeftOutAndNamedOncePerFileLoad) {
+    writePatterns(patternEntry({"1", "5", "7", "8", "99", "-1", "2147483647"}, 1, 1));
+    struct Case {
+        std::vector<int> row;
+        const char* logged;
+    } cases[] = {
+        {{99, 1, 1, 0, 1, 60, 1, 0, 0, 1}, "column 0 (disease id) is 99, expected 1 to 30"},
+        {{-1, 1, 1, 0, 1, 60, 1, 0, 0, 1}, "column 0 (disease id) is -1, expected 1 to 30"},
+        {{2147483647, 1, 1, 0, 1, 60, 1, 0, 0, 1},
+         "column 0 (disease id) is 2147483647, expected 1 to 30"},
+        {{5, 9, 1, 0, 1, 60, 2, 0, 0, 1}, "column 1 (face) is 9, expected 1 to 4"},
+        {{5, 1, 7, 0, 1, 60, 2, 0, 0, 1}, "column 2 (first note item) is 7, expected 0 to 6"},
+        {{5, 1, 1, -1, 1, 60, 2, 0, 0, 1}, "column 3 (second note item) is -1, expected 0 to 6"},
+        {{5, 1, 1, 0, 13, 60, 2, 0, 0, 1}, "column 4 (treatment) is 13, expected 1 to 12"},
+        {{5, 1, 1, 0, 1, 101, 2, 0, 0, 1}, "column 5 (temperature) is 101, expected 0 to 100"},
+        {{5, 1, 1, 0, 1, 60, 7, 0, 0, 1}, "column 6 (scene) is 7, expected 1 to 6"},
+        {{5, 1, 1, 0, 1, 60, 4, 3, 0, 1}, "column 7 (area) is 3, expected 0 to 2"},
+        {{5, 1, 1, 0, 1, 60, 2, 0, 2, 1}, "column 8 (x-ray) is 2, expected 0 to 1"},
+        {{5, 1, 1, 0, 1, 60, 2, 0, 0, 0}, "column 9 (mouth) is 0, expected 1 to 2"},
+    };
+    std::string rows = diseaseRow({1, 1, 1, 5, 1, 72, 1, 0, 0, 2});
+    std::vector<std::string> expected;
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        const auto& r = cases[i].row;
+        rows += diseaseRow({r[0], r[1], r[2], r[3], r[4], r[5], r[6], r[7], r[8], r[9]});
+        expected.push_back(std::string(ConditionDataManager::kDiseaseFile) + ": row " +
+                           std::to_string(i + 1) + " left out: " + cases[i].logged);
+    }
+    dir.write(ConditionDataManager::kDiseaseFile, plist("<array>" + rows + "</array>"));
+    for (int visit = 0; visit < 3; ++visit) {
+        SCOPED_TRACE(visit);
+        datatest::LogCapture log;
+        EXPECT_EQ(diseaseIds(*draw()), std::vector<int>{1});
+        EXPECT_EQ(log.lines(), visit == 0 ? expected : std::vector<std::string>{});
+    }
+    // A changed file is a new load: its problems are news again.
+    dir.write(ConditionDataManager::kDiseaseFile,
+              plist("<array>" + rows + diseaseRow({1, 1, 1, 0, 1, 60, 1, 0, 0, 3}) + "</array>"));
+    datatest::LogCapture log;
+    draw();
+    EXPECT_EQ(log.count(), expected.size() + 1);
+}
+
 struct DamagedCase {
     const char* name;
     const char* patterns;  // body of sickpattern.plist; nullptr = no file

@@ -103,6 +103,21 @@ TEST_F(AudioTest, EventsCarryTimeFileActionAndId) {
     EXPECT_EQ(log[5].action, "pauseBackgroundMusic");
 }
 
+TEST_F(AudioTest, EventLogKeepsTheLatestCallsWithinABound) {
+    const size_t kept = AudioEngine::kEventLogKept;
+    unsigned last = 0;
+    for (size_t i = 0; i < 5 * kept; ++i) {
+        last = audio().playEffect("tick.ogg");
+        audio().stopEffect(last);
+        EXPECT_LE(audio().eventLog().size(), 2 * kept);
+    }
+    const auto& log = audio().eventLog();
+    ASSERT_GE(log.size(), kept);
+    EXPECT_EQ(log.back().action, "stopEffect");
+    EXPECT_EQ(log.back().id, last);
+    EXPECT_EQ(log[log.size() - 2].action, "playEffect");
+}
+
 TEST_F(AudioTest, VolumesAreClamped) {
     audio().setEffectsVolume(2);
     EXPECT_EQ(audio().getEffectsVolume(), 1);

@@ -100,4 +100,42 @@ TEST_F(InputMapperTest, LosingTheWindowCancelsEveryTouch) {
     EXPECT_EQ(sequence(), "began0@10,20 began1@240,400 cancelled0@10,20 cancelled1@240,400 ");
 }
 
+// A window on a high-density display reports points, the game draws
+// pixels; a picture fitted with bars starts inside the window.
+TEST_F(InputMapperTest, TouchesFollowTheFittedPictureOnAnyDisplay) {
+    struct Case {
+        const char* name;
+        ViewMapping view;
+        SDL_Event down;
+        const char* seen;
+    };
+    const Case cases[] = {
+        {"two pixels a point",
+         {480, 800, 2, 2, Point(0, 0)},
+         mouseButton(SDL_MOUSEBUTTONDOWN, 10, 20),
+         "began0@20,40 "},
+        {"bars at the sides",
+         {960, 768, 1, 1, Point(250, 0)},
+         mouseButton(SDL_MOUSEBUTTONDOWN, 350, 200),
+         "began0@100,200 "},
+        {"bars above and below, dense",
+         {480, 1040, 2, 2, Point(0, 240)},
+         mouseButton(SDL_MOUSEBUTTONDOWN, 100, 200),
+         "began0@200,160 "},
+        {"a finger, dense, bars at the sides",
+         {480, 400, 2, 2, Point(40, 0)},
+         finger(SDL_FINGERDOWN, 5, 0.5f, 0.5f),
+         "began1@440,400 "},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        recorder_->phases.clear();
+        mapper_.setView(c.view);
+        feed(c.down);
+        EXPECT_EQ(sequence(), c.seen);
+        mapper_.cancelAll(Director::instance().getTouchDispatcher());
+        Director::instance().mainLoop(1.0f / 60, false);
+    }
+}
+
 }  // namespace

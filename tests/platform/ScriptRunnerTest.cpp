@@ -17,7 +17,7 @@ using namespace engine;
 namespace {
 
 struct BadLine {
-    const char* text;
+    std::string text;
     const char* message;
 };
 
@@ -38,10 +38,17 @@ TEST(ScriptRunnerParse, BadLinesNameTheLineAndTheProblem) {
         {"dump a.json b.json", "'dump' takes 1 argument(s), got 2"},
         {"quit now", "'quit' takes 0 argument(s), got 1"},
         {"wait nan", "'nan' is not a number"},
+        {"wait 40000000", "a time of 40000000 s is too long (at most 35791395 s)"},
+        {"drag 0 0 1 1 1e9", "a time of 1e9 s is too long (at most 35791395 s)"},
+        {std::string("ta\0p 1 2", 8), "unknown command 'ta\\x00p'"},
+        {"wait 1\x01", "'1\\x01' is not a number"},
+        {"tap \xff\xfe 2", "'\\xff\\xfe' is not a number"},
+        {"wait \xe3\x81\x82\\", "'\xe3\x81\x82\\\\' is not a number"},
+        {std::string("shot a\0b.png", 12), "file name 'a\\x00b.png' holds a NUL byte"},
     };
     for (const BadLine& c : cases) {
         SCOPED_TRACE(c.text);
-        std::istringstream script(std::string("wait 1\n# fine so far\n") + c.text + "\n");
+        std::istringstream script("wait 1\n# fine so far\n" + c.text + "\n");
         ScriptRunner runner;
         std::string error;
         EXPECT_FALSE(runner.load(script, error));

@@ -30,18 +30,26 @@ TEST(ShellOptions, DefaultsAreAPortraitWindow) {
     EXPECT_FALSE(o->seed);
     EXPECT_FALSE(o->language);
     EXPECT_EQ(o->renderer, RendererChoice::Auto);
+    EXPECT_FALSE(o->sizeGiven);  // the window then fits the display
+    EXPECT_FALSE(o->fullscreen);
+    EXPECT_FALSE(o->help);
+    EXPECT_FALSE(o->version);
 }
 
 TEST(ShellOptions, EveryOptionIsRead) {
     std::string error;
     auto o = parse({"--headless", "--script", "-", "--size", "720x1280", "--seed", "42", "--lang",
-                    "ja", "--resources", "/r", "--renderer", "opengl", "--draw-every-frame"},
+                    "ja", "--resources", "/r", "--renderer", "opengl", "--draw-every-frame",
+                    "--fullscreen", "--version"},
                    error);
     ASSERT_TRUE(o) << error;
     EXPECT_TRUE(o->headless);
     EXPECT_EQ(o->script, "-");
     EXPECT_EQ(o->width, 720);
     EXPECT_EQ(o->height, 1280);
+    EXPECT_TRUE(o->sizeGiven);
+    EXPECT_TRUE(o->fullscreen);
+    EXPECT_TRUE(o->version);
     EXPECT_EQ(o->seed, 42u);
     EXPECT_EQ(o->language, "ja");
     EXPECT_EQ(o->resources, "/r");
@@ -63,7 +71,7 @@ TEST(ShellOptions, BadOptionsAreRefusedWithAReason) {
         {{"--lang", "fr"}, "bad --lang 'fr' (expected ja or en)"},
         {{"--renderer", "vulkan"}, "bad --renderer 'vulkan' (expected software or opengl)"},
         {{"--script"}, "option --script needs a value"},
-        {{"--fullscreen"}, "unknown option '--fullscreen'"},
+        {{"--full-screen"}, "unknown option '--full-screen'"},
     };
     for (const Case& c : cases) {
         std::string error;
@@ -88,11 +96,40 @@ TEST(ResourceRoot, WithoutOneTheTreeBesideTheExecutableComesFirst) {
     EXPECT_EQ(places.back(), "/usr/share/sunnyward");
 }
 
-TEST(ResourceRoot, TheBuildsOwnTreeIsLookedAtBeforeTheInstalledFolders) {
+TEST(ResourceRoot, TheInstalledPrefixComesNextAndNoBuildPathIsLookedAt) {
     std::vector<std::string> places = ResourceRoot::candidates();
-    ASSERT_GE(places.size(), 4u);
-    EXPECT_EQ(places[places.size() - 3],
-              std::filesystem::weakly_canonical(ENGINE_BUILD_RESOURCE_ROOT).string());
+    ASSERT_EQ(places.size(), 4u);
+    EXPECT_EQ(places[1].substr(places[1].size() - std::string("share/sunnyward").size()),
+              "share/sunnyward");
+    EXPECT_EQ(places[2], "/usr/local/share/sunnyward");
+    EXPECT_EQ(places[3], "/usr/share/sunnyward");
+    std::string buildTree = std::filesystem::weakly_canonical(ENGINE_BUILD_RESOURCE_ROOT).string();
+    for (const std::string& place : places) {
+        EXPECT_NE(place, buildTree);
+    }
+}
+
+TEST(ResourceRoot, AnInstalledProgramFindsTheDataOfItsOwnPrefix) {
+    platformtest::TempDir dir;
+    namespace fs = std::filesystem;
+    const std::string prefix = dir.path() + "/opt/sunnyward";
+    fs::create_directories(prefix + "/bin");
+    std::string error;
+    // Nothing installed yet beside it: the error names the prefix's folder.
+    if (!ResourceRoot::locateFor(prefix + "/bin/", "", error)) {
+        EXPECT_NE(error.find(prefix + "/share/sunnyward"), std::string::npos) << error;
+    }
+    fs::create_directories(prefix + "/share/sunnyward/plistfile");
+    EXPECT_EQ(ResourceRoot::locateFor(prefix + "/bin/", "", error), prefix + "/share/sunnyward");
+    // A tree beside the executable (a build folder) still comes first.
+    fs::create_directories(prefix + "/bin/resources/audio");
+    EXPECT_EQ(ResourceRoot::locateFor(prefix + "/bin/", "", error), prefix + "/bin/resources");
+}
+
+TEST(ResourceRoot, TheBuildsTreeIsBesideTheGamesExecutable) {
+    // Linked there when the build reuses an already generated tree.
+    EXPECT_EQ(std::filesystem::weakly_canonical(ENGINE_BUILD_DIR "/resources"),
+              std::filesystem::weakly_canonical(ENGINE_BUILD_RESOURCE_ROOT));
 }
 
 }  // namespace

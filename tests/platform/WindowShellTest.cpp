@@ -93,13 +93,124 @@ class EventApp : public Application {
     int frame_ = 0;
 };
 
+// The one window the shell has open.
+SDL_Window* shellWindow() {
+    for (Uint32 id = 1; id < 1000; ++id) {
+        if (SDL_Window* window = SDL_GetWindowFromID(id)) {
+            return window;
+        }
+    }
+    return nullptr;
+}
+
+// One press and release of a key.
+void pushKey(SDL_Keycode key) {
+    for (Uint32 type : {SDL_KEYDOWN, SDL_KEYUP}) {
+        SDL_Event e{};
+        e.type = type;
+        e.key.keysym.sym = key;
+        SDL_PushEvent(&e);
+    }
+}
+
+// Changes the window's size and shape and toggles fullscreen from inside its
+// frames, noting what the game sees each time. Each stage waits until the
+// shell has taken in the events of the one before (the shell may run more
+// than one frame per turn of its event loop).
+class ResizeApp : public EventApp {
+  public:
+    bool applicationDidFinishLaunching() override {
+        Scene* scene = Scene::create();
+        recorder = platformtest::TouchRecorder::create();
+        scene->addChild(recorder);
+        scene->schedule([this](float) { step(); }, "feed");
+        Director::instance().runWithScene(scene);
+        return true;
+    }
+
+    Size startWin, wideWin, wideFrame;
+    bool fullscreenOn = false, fullscreenOff = true;
+    bool timedOut = false;
+
+  private:
+    static bool fullscreen() {
+        return (SDL_GetWindowFlags(shellWindow()) & SDL_WINDOW_FULLSCREEN) != 0;
+    }
+    void resize(int w, int h) {
+        SDL_SetWindowSize(shellWindow(), w, h);
+        push(SDL_WINDOWEVENT, SDL_WINDOWEVENT_SIZE_CHANGED);
+    }
+    void next() {
+        ++stage_;
+        waited_ = 0;
+    }
+    bool ready() {
+        Director& director = Director::instance();
+        switch (stage_) {
+            case 1:
+                return director.getFrameSize().width > 460;
+            case 2:
+                return !recorder->phases.empty();
+            case 3:
+                return recorder->phases.size() >= 2;
+            case 4:
+                return fullscreen();
+            case 5:
+                return !fullscreen();
+            default:
+                return true;
+        }
+    }
+    void step() {
+        if (!ready()) {
+            if (++waited_ > 300) {
+                timedOut = true;
+                push(SDL_QUIT);
+            }
+            return;
+        }
+        Director& director = Director::instance();
+        switch (stage_) {
+            case 0:
+                startWin = director.getWinSize();
+                resize(960, 768);  // wider than the layout: bars left and right
+                break;
+            case 1:
+                wideWin = director.getWinSize();
+                wideFrame = director.getFrameSize();
+                pushMouse(SDL_MOUSEBUTTONDOWN, 250 + 100, 200);  // the picture starts at x 250
+                break;
+            case 2:
+                resize(459, 765);  // while the finger is down
+                break;
+            case 3:
+                pushKey(SDLK_F11);
+                break;
+            case 4:
+                fullscreenOn = true;
+                pushKey(SDLK_F11);
+                break;
+            case 5:
+                fullscreenOff = false;
+                phases = recorder->phases;
+                push(SDL_QUIT);
+                break;
+            default:
+                return;
+        }
+        next();
+    }
+    int stage_ = 0;
+    int waited_ = 0;
+};
+
 class WindowShellTest : public ::testing::Test {
   protected:
     void SetUp() override {
         setenv("SDL_VIDEODRIVER", "offscreen", 1);
         setenv("SDL_AUDIODRIVER", "dummy", 1);
     }
-    int run(EventApp& app, std::vector<std::string> extra = {}) {
+    int run(Application& app, std::vector<std::string> extra = {}) {
         std::vector<std::string> args = {"sunnyward", "--resources", dir_.path()};
         args.insert(args.end(), extra.begin(), extra.end());
         std::vector<char*> argv;
@@ -133,6 +244,24 @@ TEST_F(WindowShellTest, AScriptDrivesTheWindowToo) {
     nlohmann::json dump = nlohmann::json::parse(in);
     EXPECT_NEAR(dump["time"].get<double>(), 0.5, 1e-4);
     EXPECT_EQ(app.calls, "background foreground background foreground ");
+}
+
+TEST_F(WindowShellTest, AResizedWindowShowsTheSameLayoutFittedAndF11TogglesFullscreen) {
+    ResizeApp app;
+    ASSERT_EQ(run(app), 0);
+    EXPECT_FALSE(app.timedOut);
+    // The offscreen display is 1024x768: the window opens at 459x765, laid out 480x800.
+    EXPECT_EQ(app.startWin, Size(480, 800));
+    EXPECT_EQ(app.wideWin, Size(480, 800));
+    EXPECT_NEAR(app.wideFrame.width, 460.8, 0.01);
+    EXPECT_NEAR(app.wideFrame.height, 768, 0.01);
+    ASSERT_EQ(app.phases.size(), 2u);
+    EXPECT_EQ(app.phases[0].what, "began");
+    EXPECT_NEAR(app.phases[0].px.x, 100, 0.5);  // window x 350 is view x 100
+    EXPECT_NEAR(app.phases[0].px.y, 200, 0.5);
+    EXPECT_EQ(app.phases[1].what, "cancelled");  // the resize took the finger away
+    EXPECT_TRUE(app.fullscreenOn);
+    EXPECT_FALSE(app.fullscreenOff);
 }
 
 }  // namespace

@@ -2,47 +2,35 @@
 
 namespace {
 
-void effects(std::vector<ExpectedSound>& out, std::initializer_list<const char*> names) {
+void effects(std::vector<ExpectedSound>& out, std::initializer_list<const char*> names,
+             SoundRole role = SoundRole::Tool) {
     for (const char* n : names)
-        out.push_back({n, "audio/se", SoundUse::Effect, 0.05, 5.0});
+        out.push_back({n, "audio/se", SoundUse::Effect, 0.05, 5.0, role});
 }
 
 }  // namespace
 
 std::vector<ExpectedSound> expectedSounds() {
     std::vector<ExpectedSound> out;
-    // Buttons, pages, tools, the medical note, the room, the title screen.
-    effects(out, {"27_button_01_free.ogg",
-                  "9_rentgen_switch.ogg",
-                  "8_cyoushinki_select.ogg",
-                  "28_button_02_free.ogg",
-                  "10_item_select.ogg",
-                  "7_page_free.ogg",
-                  "17_syoudoku_free.ogg",
-                  "24_bansoukou.ogg",
-                  "14_curtain_free.ogg",
-                  "19_eyedrop.ogg",
-                  "23_gauze_free.ogg",
-                  "30_heal_01.ogg",
-                  "20_ice.ogg",
-                  "22_nurigusuri_free.ogg",
-                  "5_pencil_maru_free.ogg",
-                  "5_pencil_batsu_free.ogg",
-                  "6_taionkei.ogg",
-                  "4_monshin_slide.ogg",
-                  "16_nomigusuri.ogg",
-                  "18_toilet.ogg",
-                  "21_toothbrush_free.ogg",
-                  "26_pinsetto.ogg",
-                  "1_owl.ogg",
-                  "2_chicken.ogg",
-                  "roulette_s.ogg"});
+    // Buttons and pages.
+    effects(out,
+            {"27_button_01_free.ogg", "9_rentgen_switch.ogg", "8_cyoushinki_select.ogg",
+             "28_button_02_free.ogg", "10_item_select.ogg", "7_page_free.ogg"},
+            SoundRole::Button);
+    // Tools, the medical note, the room, the title screen.
+    effects(out,
+            {"17_syoudoku_free.ogg", "24_bansoukou.ogg", "14_curtain_free.ogg", "19_eyedrop.ogg",
+             "23_gauze_free.ogg", "20_ice.ogg", "22_nurigusuri_free.ogg", "5_pencil_maru_free.ogg",
+             "5_pencil_batsu_free.ogg", "6_taionkei.ogg", "4_monshin_slide.ogg",
+             "16_nomigusuri.ogg", "18_toilet.ogg", "21_toothbrush_free.ogg", "26_pinsetto.ogg",
+             "1_owl.ogg", "2_chicken.ogg", "roulette_s.ogg"});
     for (int i = 1; i <= 11; ++i)
         effects(out, {("baikin_" + std::to_string(i) + ".ogg").c_str()});
-    for (const char* cure : {"cure1.ogg", "cure2.ogg", "cure3.ogg", "cure4.ogg", "cure5.ogg",
-                             "cure6_1.ogg", "cure6_2.ogg"}) {
-        effects(out, {cure});
-    }
+    effects(out,
+            {"cure1.ogg", "cure2.ogg", "cure3.ogg", "cure4.ogg", "cure5.ogg", "cure6_2.ogg",
+             "30_heal_01.ogg"},
+            SoundRole::Cure);
+    effects(out, {"cure6_1.ogg"}, SoundRole::Fanfare);
     // The plaster sound runs through the whole wrap animation (3.1 s) until
     // the game stops it.
     out.push_back({"25_houtai.ogg", "audio/se", SoundUse::Effect, 3.1, 6.0});
@@ -54,10 +42,15 @@ std::vector<ExpectedSound> expectedSounds() {
 
     // Music: the jingle (about 5 s), the title intro that the loop follows
     // after 2.8 s, and the loops.
-    out.push_back({"lumowee.ogg", "audio/bgm", SoundUse::MusicOnce, 4.5, 5.5});
-    out.push_back({"hsp1.ogg", "audio/bgm", SoundUse::MusicOnce, 2.8, 3.2});
-    for (const char* loop : {"hsp.ogg", "hsp2.ogg", "hsp3.ogg", "hsproom.ogg", "gaya_doctor.ogg"}) {
-        out.push_back({loop, "audio/bgm", SoundUse::MusicLoop, 8.0, 90.0});
+    out.push_back({"lumowee.ogg", "audio/bgm", SoundUse::MusicOnce, 4.5, 5.5, SoundRole::Music});
+    out.push_back({"hsp1.ogg", "audio/bgm", SoundUse::MusicOnce, 2.8, 3.2, SoundRole::Music});
+    for (const char* loop : {"hsp.ogg", "hsp2.ogg", "hsp3.ogg"}) {
+        out.push_back({loop, "audio/bgm", SoundUse::MusicLoop, 8.0, 90.0, SoundRole::Music});
+    }
+    // The waiting room and the clinic play for as long as a visit lasts: long
+    // enough, with a second section, not to tire a parent.
+    for (const char* loop : {"hsproom.ogg", "gaya_doctor.ogg"}) {
+        out.push_back({loop, "audio/bgm", SoundUse::MusicLoop, 90.0, 130.0, SoundRole::Music});
     }
 
     // Voices: line k of the patient at selection-screen position p.
@@ -66,7 +59,7 @@ std::vector<ExpectedSound> expectedSounds() {
             std::string name = "chara" + std::to_string(p) + "_" + std::to_string(k);
             if ((p == 1 && k == 4) || (p == 4 && k == 5))
                 name += "_1";
-            out.push_back({name + ".ogg", "audio", SoundUse::Voice, 0.2, 3.0});
+            out.push_back({name + ".ogg", "audio", SoundUse::Voice, 0.2, 3.0, SoundRole::Voice});
         }
     }
     return out;

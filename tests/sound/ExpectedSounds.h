@@ -7,6 +7,11 @@
 // How the game plays a file, which decides what "sane" means for it.
 enum class SoundUse { Effect, Voice, MusicOnce, MusicLoop };
 
+// What a sound is for decides how loud it is: buttons quietest, then the
+// tools (and everything else that answers a touch), the cure chimes, and
+// the final fanfare loudest; music sits under the voices.
+enum class SoundRole { Button, Tool, Cure, Fanfare, Voice, Music };
+
 // One sound file the game asks for by name.
 struct ExpectedSound {
     std::string name;
@@ -14,6 +19,7 @@ struct ExpectedSound {
     SoundUse use;
     double minSeconds;
     double maxSeconds;
+    SoundRole role = SoundRole::Tool;
 };
 
 // Every sound file the game names, with where it lives and how long it may be.

@@ -7,8 +7,10 @@
 #include <string>
 #include <vector>
 
+#include <map>
 #include "DecodedSound.h"
 #include "ExpectedSounds.h"
+#include "SoundMeasures.h"
 #include "dsp/Buffer.h"
 #include "dsp/Loudness.h"
 
@@ -113,26 +115,113 @@ INSTANTIATE_TEST_SUITE_P(Named, SoundFile, ::testing::ValuesIn(expectedSounds())
                              return n;
                          });
 
-// One loudness for every effect and voice, another for the music, so that
-// no sound jumps out of the mix or gets lost in it. Very short clicks are
-// left out: a loudness meter cannot judge them.
-TEST(SoundSet, LoudnessIsConsistentWithinEachGroup) {
-    std::vector<std::pair<std::string, double>> effects, music;
+// Sounds that play for as long as the game lets them and are cut by it:
+// the stethoscope fills its repeat period, the plaster runs through the
+// wrap until it is stopped.
+bool endsWhenStopped(const ExpectedSound& s) {
+    for (const char* name : {"11_cyoushinki_head.ogg", "12_cyoushinki_lung.ogg",
+                             "13_cyoushinki_heart.ogg", "25_houtai.ogg"}) {
+        if (s.name == name)
+            return true;
+    }
+    return false;
+}
+
+const char* roleName(SoundRole r) {
+    switch (r) {
+        case SoundRole::Button:
+            return "buttons";
+        case SoundRole::Tool:
+            return "tools";
+        case SoundRole::Cure:
+            return "cures";
+        case SoundRole::Fanfare:
+            return "fanfare";
+        case SoundRole::Voice:
+            return "voices";
+        case SoundRole::Music:
+            return "music";
+    }
+    return "?";
+}
+
+// Each role has one loudness, so that no sound jumps out of the mix or gets
+// lost in it, and the roles are stacked: buttons quietest, then tools, cure
+// chimes, and the final fanfare loudest; the music sits under the voices.
+// Very short clicks are left out: a loudness meter cannot judge them.
+TEST(SoundSet, LoudnessFollowsEachSoundsRole) {
+    std::map<SoundRole, std::vector<std::pair<std::string, double>>> byRole;
     for (const ExpectedSound& s : expectedSounds()) {
         const DecodedSound d = DecodedSound::read(pathOf(s));
         if (!d.error.empty() || d.seconds() < 0.3)
             continue;
-        const bool isMusic = s.use == SoundUse::MusicOnce || s.use == SoundUse::MusicLoop;
-        (isMusic ? music : effects).emplace_back(s.name, loudness(d));
+        byRole[s.role].emplace_back(s.name, loudness(d));
     }
-    for (const auto* group : {&effects, &music}) {
-        ASSERT_FALSE(group->empty());
+    std::map<SoundRole, double> middle;
+    for (const auto& [role, files] : byRole) {
         std::vector<double> values;
-        for (const auto& [name, lufs] : *group)
+        for (const auto& [name, lufs] : files)
             values.push_back(lufs);
-        const double middle = median(values);
-        for (const auto& [name, lufs] : *group) {
-            EXPECT_NEAR(lufs, middle, 3.0) << name;
+        middle[role] = median(values);
+        for (const auto& [name, lufs] : files) {
+            EXPECT_NEAR(lufs, middle[role], 3.0) << roleName(role) << ": " << name;
+        }
+    }
+    ASSERT_EQ(middle.size(), 6u);
+    const SoundRole rising[] = {SoundRole::Button, SoundRole::Tool, SoundRole::Cure,
+                                SoundRole::Fanfare};
+    for (int i = 0; i + 1 < 4; ++i) {
+        EXPECT_LE(middle[rising[i]] + 1.5, middle[rising[i + 1]])
+            << roleName(rising[i]) << " not under " << roleName(rising[i + 1]);
+    }
+    EXPECT_LE(middle[SoundRole::Music] + 3.0, middle[SoundRole::Voice]) << "music over the voices";
+}
+
+// A phone or tablet speaker gives back little below 500 Hz: every effect
+// and voice keeps enough above it to be heard there.
+TEST(SoundSet, EverySoundSurvivesASmallSpeaker) {
+    for (const ExpectedSound& s : expectedSounds()) {
+        if (s.role == SoundRole::Music)
+            continue;
+        const DecodedSound d = DecodedSound::read(pathOf(s));
+        if (!d.error.empty() || d.seconds() < 0.3)
+            continue;
+        const double lost = SoundMeasures::loudness(d) - SoundMeasures::loudnessAbove500Hz(d);
+        EXPECT_LE(lost, 10.0) << s.name << " loses " << lost << " dB through a 500 Hz high-pass";
+    }
+}
+
+// Sounds fade out: a sound still loud in its last 100 ms ends in a cut.
+TEST(SoundSet, SoundsFadeOutInsteadOfStopping) {
+    for (const ExpectedSound& s : expectedSounds()) {
+        if (s.role == SoundRole::Music || endsWhenStopped(s))
+            continue;
+        const DecodedSound d = DecodedSound::read(pathOf(s));
+        if (!d.error.empty() || d.seconds() < 0.3)
+            continue;
+        EXPECT_GE(SoundMeasures::tailDropDb(d), 10.0) << s.name << " ends loud";
+    }
+}
+
+// Every patient sounds like a child (a fundamental of about 260-420 Hz), and
+// the complaints (lines 3 and 4) whine: their pitch moves.
+TEST(SoundSet, VoicesAreChildrenAndComplaintsGlide) {
+    for (const ExpectedSound& s : expectedSounds()) {
+        if (s.role != SoundRole::Voice)
+            continue;
+        const DecodedSound d = DecodedSound::read(pathOf(s));
+        ASSERT_TRUE(d.error.empty()) << s.name;
+        std::vector<double> track = SoundMeasures::pitchTrackHz(d);
+        ASSERT_GE(track.size(), 3u) << s.name << ": hardly any voiced sound";
+        const double f0 = SoundMeasures::median(track);
+        EXPECT_GE(f0, 260.0) << s.name;
+        EXPECT_LE(f0, 420.0) << s.name;
+        const bool complaint = s.name.find("_3") == 7 || s.name.find("_4") == 7;
+        if (complaint) {
+            std::sort(track.begin(), track.end());
+            const double low = track[track.size() / 10];
+            const double high = track[track.size() - 1 - track.size() / 10];
+            EXPECT_GE(12.0 * std::log2(high / low), 1.5) << s.name << " keeps one pitch";
         }
     }
 }

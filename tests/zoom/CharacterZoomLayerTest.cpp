@@ -347,3 +347,26 @@ TEST_F(ZoomViewTest, XRayVariantsSwapThePicturesInPlace) {
         view_->removeFromParent();
     }
 }
+
+// On a screen shorter than 480 x 800 the arm and the body rest as high as
+// there, so that the hand and the stomach stay above the tool tray; a taller
+// screen keeps the top-aligned places.
+TEST_F(ZoomViewTest, TallPartsRestAboveTheTrayOnShortScreens) {
+    for (int part : {RightOfScreenArm, Body}) {
+        SCOPED_TRACE(part);
+        float bottoms[3] = {};
+        const engine::Size frames[] = {{480, 800}, {1536, 2048}, {1080, 2400}};
+        for (int i = 0; i < 3; ++i) {
+            setFrameSize(frames[i].width, frames[i].height);
+            visit(1, {12});
+            makeView(1);
+            open(part);
+            bottoms[i] = view_->getBodyZoom()->boundingBox().getMinY();
+            EXPECT_GE(view_->getBackground()->boundingBox().getMaxY(), h());
+            EXPECT_LE(view_->getBackground()->boundingBox().getMinY(), 0);
+            view_->removeFromParent();
+        }
+        EXPECT_FLOAT_EQ(bottoms[1], bottoms[0]);  // 3:4: as on 480 x 800
+        EXPECT_GT(bottoms[2], bottoms[0]);        // tall: top-aligned
+    }
+}

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "HeadlessFixture.h"
+#include "ZoomComplaints.h"
 #include "characters/AbstractCharacter.h"
 #include "engine/core/RefPtr.h"
 #include "engine/scene/Scene.h"
@@ -12,9 +13,6 @@ class BodyZoom;
 class MedicalNoteData;
 
 namespace zoomtest {
-
-// A zoom part of the patient, by zoom part code (1 eyes ... 5 body).
-enum Part { Eyes = 1, Mouth = 2, RightOfScreenArm = 3, LeftOfScreenArm = 4, Body = 5 };
 
 // Device-free zoom views: the packaged pictures and tables, virtual time, a
 // visit whose complaints are real rows of the disease table, the patient
@@ -48,15 +46,6 @@ class ZoomTest : public HeadlessFixture {
 
 // The scene id of the condition list in which a disease id is found.
 int sceneOf(int diseaseId);
-
-// Every complaint a zoom view shows, with the view that shows it and what it
-// looks like there.
-struct Shown {
-    int disease;
-    int part;
-    const char* picture;  // the arm mark, or the germ picture
-};
-extern const Shown kShown[25];
 
 // Examining a part turns a finding of "not yet examined" into "examined".
 int examined(int before);

@@ -1,8 +1,18 @@
 #pragma once
 
+#include <string>
+
 namespace engine {
 
 class Application;
+
+// What --help and --version say about the program.
+struct ProgramInfo {
+    std::string name = "sunnyward";
+    std::string version;
+    std::string summary;      // one line under the usage line
+    std::string moreOptions;  // the program's own option lines, help format
+};
 
 // The entry point of a program on the SDL shells: parses the common options
 // (see ShellOptions), finds the resource root, opens the window or the
@@ -10,7 +20,8 @@ class Application;
 // (and the script, if one is given) and tears everything down.
 // Returns the process exit status: 0 when the run ended normally (window
 // closed, script done or `quit`), 1 for a failure while running, 2 for bad
-// options or a bad script line. Errors go to stderr.
-int runApplication(Application& app, int argc, char** argv);
+// options or a bad script line. Errors go to stderr; --help and --version
+// print to stdout and return 0 without starting anything.
+int runApplication(Application& app, int argc, char** argv, const ProgramInfo& info = {});
 
 }  // namespace engine

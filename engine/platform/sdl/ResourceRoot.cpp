@@ -24,8 +24,8 @@ bool isDirectory(const std::string& path) {
     return std::filesystem::is_directory(path, ec);
 }
 
-// A build that reuses another build's assets still lays out an (empty)
-// resources folder beside its executable; such a folder is no root.
+// An empty resources folder beside the executable (a build that lays out
+// no tree of its own) is no root.
 bool isNonEmptyDirectory(const std::string& path) {
     std::error_code ec;
     return isDirectory(path) && !std::filesystem::is_empty(path, ec) && !ec;
@@ -40,21 +40,26 @@ std::string normalised(const std::string& path) {
 }  // namespace
 
 std::vector<std::string> ResourceRoot::candidates() {
+    return candidates(executableDir());
+}
+
+std::vector<std::string> ResourceRoot::candidates(const std::string& exe) {
     std::vector<std::string> places;
-    std::string exe = executableDir();
     if (!exe.empty()) {
         places.push_back(normalised(exe + "resources"));
         places.push_back(normalised(exe + "../share/sunnyward"));
     }
-#ifdef ENGINE_BUILD_RESOURCE_ROOT
-    places.push_back(normalised(ENGINE_BUILD_RESOURCE_ROOT));
-#endif
     places.push_back("/usr/local/share/sunnyward");
     places.push_back("/usr/share/sunnyward");
     return places;
 }
 
 std::optional<std::string> ResourceRoot::locate(const std::string& given, std::string& error) {
+    return locateFor(executableDir(), given, error);
+}
+
+std::optional<std::string> ResourceRoot::locateFor(const std::string& executableDir,
+                                                   const std::string& given, std::string& error) {
     if (!given.empty()) {
         if (isDirectory(given)) {
             return normalised(given);
@@ -62,7 +67,7 @@ std::optional<std::string> ResourceRoot::locate(const std::string& given, std::s
         error = "resource folder '" + given + "' (from --resources) does not exist";
         return std::nullopt;
     }
-    std::vector<std::string> places = candidates();
+    std::vector<std::string> places = candidates(executableDir);
     for (const std::string& place : places) {
         if (isNonEmptyDirectory(place)) {
             return place;

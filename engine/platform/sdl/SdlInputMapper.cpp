@@ -6,8 +6,15 @@
 
 namespace engine {
 
-SdlInputMapper::SdlInputMapper(int windowWidth, int windowHeight)
-    : width_(windowWidth), height_(windowHeight) {}
+SdlInputMapper::SdlInputMapper(int windowWidth, int windowHeight) {
+    view_.windowWidth = static_cast<float>(windowWidth);
+    view_.windowHeight = static_cast<float>(windowHeight);
+}
+
+Point SdlInputMapper::toView(float windowX, float windowY) const {
+    return Point(windowX * view_.pixelsPerUnitX - view_.viewOrigin.x,
+                 windowY * view_.pixelsPerUnitY - view_.viewOrigin.y);
+}
 
 bool SdlInputMapper::handle(const SDL_Event& event, TouchDispatcher& touches) {
     return handleMouse(event, touches) || handleFinger(event, touches);
@@ -25,11 +32,13 @@ bool SdlInputMapper::handleMouse(const SDL_Event& event, TouchDispatcher& touche
                 return true;
             }
             mouseDown_ = true;
-            touches.injectBegan(0, Point(event.button.x, event.button.y));
+            touches.injectBegan(
+                0, toView(static_cast<float>(event.button.x), static_cast<float>(event.button.y)));
             return true;
         case SDL_MOUSEMOTION:
             if (mouseDown_ && event.motion.which != SDL_TOUCH_MOUSEID) {
-                touches.injectMoved(0, Point(event.motion.x, event.motion.y));
+                touches.injectMoved(0, toView(static_cast<float>(event.motion.x),
+                                              static_cast<float>(event.motion.y)));
             }
             return true;
         case SDL_MOUSEBUTTONUP:
@@ -38,7 +47,8 @@ bool SdlInputMapper::handleMouse(const SDL_Event& event, TouchDispatcher& touche
                 return true;
             }
             mouseDown_ = false;
-            touches.injectEnded(0, Point(event.button.x, event.button.y));
+            touches.injectEnded(
+                0, toView(static_cast<float>(event.button.x), static_cast<float>(event.button.y)));
             return true;
         default:
             return false;
@@ -51,7 +61,7 @@ bool SdlInputMapper::handleFinger(const SDL_Event& event, TouchDispatcher& touch
         return false;
     }
     const SDL_TouchFingerEvent& f = event.tfinger;
-    Point px(f.x * static_cast<float>(width_), f.y * static_cast<float>(height_));
+    Point px = toView(f.x * view_.windowWidth, f.y * view_.windowHeight);
     auto known = fingers_.find(f.fingerId);
     if (event.type == SDL_FINGERDOWN) {
         if (known == fingers_.end()) {

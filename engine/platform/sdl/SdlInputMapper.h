@@ -4,16 +4,23 @@
 
 #include <map>
 
+#include "engine/platform/sdl/SdlOutput.h"
+
 namespace engine {
 
 class TouchDispatcher;
 
 // Turns SDL input events into touches: the left mouse button is the finger
 // with id 0; each SDL finger gets the lowest free id from 1 up while it is
-// down. Positions are window pixels, top-left origin.
+// down. Positions are the game view's pixels, top-left origin: window
+// coordinates scaled to output pixels (high-density displays) and moved by
+// the view's place in the window (bars beside a fitted picture).
 class SdlInputMapper {
   public:
+    // A view filling a window of this size, one pixel per window unit.
     SdlInputMapper(int windowWidth, int windowHeight);
+
+    void setView(const ViewMapping& view) { view_ = view; }
 
     // True when the event was input that it handled.
     bool handle(const SDL_Event& event, TouchDispatcher& touches);
@@ -24,9 +31,9 @@ class SdlInputMapper {
     bool handleMouse(const SDL_Event& event, TouchDispatcher& touches);
     bool handleFinger(const SDL_Event& event, TouchDispatcher& touches);
     int claimId(SDL_FingerID finger);
+    Point toView(float windowX, float windowY) const;
 
-    int width_;
-    int height_;
+    ViewMapping view_;
     bool mouseDown_ = false;
     std::map<SDL_FingerID, int> fingers_;
 };

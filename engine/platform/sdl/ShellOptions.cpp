@@ -52,8 +52,12 @@ struct Parser {
             o.headless = true;
         } else if (arg == "--draw-every-frame") {
             o.drawEveryFrame = true;
+        } else if (arg == "--fullscreen") {
+            o.fullscreen = true;
         } else if (arg == "--help" || arg == "-h") {
             o.help = true;
+        } else if (arg == "--version") {
+            o.version = true;
         } else if (arg == "--script") {
             return takeValue("--script", o.script);
         } else if (arg == "--resources") {
@@ -66,6 +70,7 @@ struct Parser {
                 error = "bad --size '" + value + "' (expected WxH, e.g. 480x800)";
                 return false;
             }
+            o.sizeGiven = true;
         } else if (arg == "--seed") {
             uint64_t seed = 0;
             if (!takeValue("--seed", value)) {
@@ -119,12 +124,12 @@ std::optional<ShellOptions> ShellOptions::parse(int argc, char** argv, std::stri
 }
 
 const char* ShellOptions::usage() {
-    return "options:\n"
-           "  --headless                 run without a window in virtual time\n"
-           "  --script FILE|-            execute a script (one command a line)\n"
-           "  --size WxH                 window size in pixels (default 480x800)\n"
-           "  --seed N                   make every random source deterministic\n"
+    return "  --fullscreen               start in fullscreen (F11 switches at any time)\n"
+           "  --size WxH                 window size in pixels (default: fits the screen)\n"
            "  --lang ja|en               override the system language\n"
+           "  --headless                 run without a window in virtual time (needs --script)\n"
+           "  --script FILE|-            execute a script (one command a line)\n"
+           "  --seed N                   make every random source deterministic\n"
            "  --resources DIR            packaged-assets root\n"
            "  --renderer software|opengl force a renderer\n"
            "  --draw-every-frame         headless: draw every frame\n";

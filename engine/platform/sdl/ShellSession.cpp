@@ -13,6 +13,7 @@
 #include "engine/platform/Language.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Random.h"
+#include "engine/platform/ViewFit.h"
 #include "engine/platform/sdl/SdlOutput.h"
 #include "engine/render/sdl/SdlImageLoader.h"
 #include "engine/render/sdl/SdlRenderer.h"
@@ -57,18 +58,29 @@ bool ShellSession::open(std::string& error) {
     }
     sdlStarted_ = true;
     IMG_Init(IMG_INIT_PNG);
-    output_ = options_.headless ? SdlOutput::openHeadless(options_.width, options_.height,
-                                                          options_.renderer, error)
-                                : SdlOutput::openWindow("Sunnyward", options_.width,
-                                                        options_.height, options_.renderer, error);
+    Size frame(static_cast<float>(options_.width), static_cast<float>(options_.height));
+    if (options_.headless) {
+        output_ =
+            SdlOutput::openHeadless(options_.width, options_.height, options_.renderer, error);
+    } else {
+        WindowRequest request{"Sunnyward", options_.width, options_.height, options_.sizeGiven,
+                              options_.fullscreen};
+        output_ = SdlOutput::openWindow(request, options_.renderer, error);
+        if (output_) {
+            // Laid out once for the shape the window opened with; later
+            // changes of size fit that layout into the window.
+            frame = output_->fitView(ViewFit::layoutFrame(output_->outputSize()));
+        }
+    }
     if (!output_) {
         return false;
     }
-    logDebug("Sunnyward", "renderer %s, %dx%d%s", renderer().driverName().c_str(), options_.width,
-             options_.height, renderer().blend().premultiplied() ? ", premultiplied alpha" : "");
+    logDebug("Sunnyward", "renderer %s, %gx%g%s", renderer().driverName().c_str(), frame.width,
+             frame.height, renderer().blend().premultiplied() ? ", premultiplied alpha" : "");
     applyOptions();
+    layout_ = frame;
     Director& director = Director::instance();
-    director.setFrameSize(static_cast<float>(options_.width), static_cast<float>(options_.height));
+    director.setFrameSize(frame.width, frame.height);
     director.setRenderer(&renderer());
     images_ = std::make_unique<SdlImageLoader>(renderer().blend());
     // A window decodes pictures on worker threads so that building a scene

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/Size.h"
 #include "engine/platform/sdl/ShellOptions.h"
 
 namespace engine {
@@ -30,6 +31,9 @@ class ShellSession {
     SdlOutput& output() { return *output_; }
     SdlRenderer& renderer();
     const ShellOptions& options() const { return options_; }
+    // The frame (pixels) the game was laid out for when the session opened;
+    // its shape stays the layout's for the whole run.
+    Size layoutFrame() const { return layout_; }
 
   private:
     void applyOptions();
@@ -37,6 +41,7 @@ class ShellSession {
 
     ShellOptions options_;
     std::string root_;
+    Size layout_;
     bool sdlStarted_ = false;
     std::unique_ptr<SdlOutput> output_;
     std::unique_ptr<SdlImageLoader> images_;

@@ -1,11 +1,13 @@
 #include "engine/platform/sdl/WindowShell.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
 #include "engine/platform/Application.h"
 #include "engine/platform/ScriptRunner.h"
 #include "engine/platform/sdl/SdlInputMapper.h"
+#include "engine/platform/sdl/SdlOutput.h"
 #include "engine/platform/sdl/ShellHost.h"
 #include "engine/platform/sdl/ShellSession.h"
 #include "engine/scene/Director.h"
@@ -29,6 +31,12 @@ bool WindowShell::pollEvents(SdlInputMapper& input) {
             case SDL_WINDOWEVENT:
                 handleWindowEvent(event.window, input);
                 break;
+            case SDL_KEYDOWN:
+            case SDL_KEYUP:
+                if (!handleKey(event.key)) {
+                    input.handle(event, touches);
+                }
+                break;
             default:
                 input.handle(event, touches);
                 break;
@@ -46,13 +54,20 @@ bool WindowShell::handleWindowEvent(const SDL_WindowEvent& event, SdlInputMapper
             app_.enterBackground();
             return true;
         case SDL_WINDOWEVENT_RESTORED:
-            minimised_ = false;
-            Director::instance().requestRedraw();
-            app_.enterForeground();
+            if (minimised_) {  // restored from maximised is no lifecycle call
+                minimised_ = false;
+                Director::instance().requestRedraw();
+                app_.enterForeground();
+            }
             return true;
         case SDL_WINDOWEVENT_EXPOSED:
-        case SDL_WINDOWEVENT_SIZE_CHANGED:
             // The window system may have lost the picture: draw it again.
+            Director::instance().requestRedraw();
+            return true;
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+            // A finger on the old picture has lost its place on the new one.
+            input.cancelAll(Director::instance().getTouchDispatcher());
+            refit(input);
             Director::instance().requestRedraw();
             return true;
         default:
@@ -60,9 +75,37 @@ bool WindowShell::handleWindowEvent(const SDL_WindowEvent& event, SdlInputMapper
     }
 }
 
+bool WindowShell::handleKey(const SDL_KeyboardEvent& event) {
+    if (event.keysym.sym != SDLK_F11) {
+        return false;
+    }
+    // One switch a press: held-key repeats, and a second press reported
+    // before the release (some X servers do), change nothing.
+    bool pressed = event.type == SDL_KEYDOWN;
+    if (pressed && !fullscreenKeyDown_) {
+        SdlOutput& output = session_.output();
+        output.setFullscreen(!output.isFullscreen());
+    }
+    fullscreenKeyDown_ = pressed;
+    return true;
+}
+
+void WindowShell::refit(SdlInputMapper& input) {
+    SdlOutput& output = session_.output();
+    Size now = output.outputSize();
+    if (now.width < 1 || now.height < 1) {
+        return;  // some window systems size a minimised window to nothing
+    }
+    Director& director = Director::instance();
+    Size frame = output.fitView(session_.layoutFrame());
+    director.setFrameSize(frame.width, frame.height);
+    input.setView(session_.output().viewMapping());
+}
+
 int WindowShell::run(ScriptRunner* script) {
     const ShellOptions& options = session_.options();
     SdlInputMapper input(options.width, options.height);
+    input.setView(session_.output().viewMapping());
     ShellHost host(app_, session_.renderer());
     Director& director = Director::instance();
     // A still screen is left as it is on the window instead of being drawn
@@ -72,7 +115,12 @@ int WindowShell::run(ScriptRunner* script) {
     const double ticksPerSecond = static_cast<double>(SDL_GetPerformanceFrequency());
     Uint64 last = SDL_GetPerformanceCounter();
     double owed = step;  // draw the first frame at once
+    int framesToSettle = kFramesToSettleFrame;
     while (pollEvents(input)) {
+        if (framesToSettle > 0 && session_.output().fitFrameOnDisplay()) {
+            framesToSettle = 0;
+        }
+        framesToSettle = std::max(0, framesToSettle - 1);
         Uint64 now = SDL_GetPerformanceCounter();
         owed += static_cast<double>(now - last) / ticksPerSecond;
         last = now;

@@ -13,6 +13,9 @@ class ShellSession;
 // mouse and fingers as touches, minimise/restore and the system's
 // background/foreground events as the host's lifecycle calls, and a clean
 // quit when the window closes. A script, when given, runs alongside.
+// The window can change size at any time (and F11 toggles desktop
+// fullscreen): the game's picture keeps the shape it was laid out for and
+// is fitted into the window again, bars beside it.
 class WindowShell {
   public:
     WindowShell(ShellSession& session, Application& app) : session_(session), app_(app) {}
@@ -22,14 +25,20 @@ class WindowShell {
     // At most this many update steps run per drawn frame; time beyond that
     // after a stall is dropped rather than replayed.
     static constexpr int kMaxCatchUpSteps = 5;
+    // How long (loop turns) a new window waits for the window system to
+    // tell its frame's size.
+    static constexpr int kFramesToSettleFrame = 120;
 
   private:
     bool pollEvents(SdlInputMapper& input);
     bool handleWindowEvent(const SDL_WindowEvent& event, SdlInputMapper& input);
+    bool handleKey(const SDL_KeyboardEvent& event);
+    void refit(SdlInputMapper& input);
 
     ShellSession& session_;
     Application& app_;
     bool minimised_ = false;
+    bool fullscreenKeyDown_ = false;
 };
 
 }  // namespace engine

@@ -56,11 +56,7 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, int width, int height)
 }
 
 SdlRenderer::~SdlRenderer() {
-    for (SDL_Texture*& target : targets_) {
-        if (target != nullptr) {
-            SDL_DestroyTexture(target);
-        }
-    }
+    dropTargets();
     if (fonts_ != nullptr) {
         fonts_->attach(nullptr);
     }
@@ -77,11 +73,45 @@ SDL_FPoint SdlRenderer::toPixels(const AffineTransform& t, Point local) const {
     return toPixels(t.apply(local));
 }
 
-void SdlRenderer::beginFrame(Color4F clear) {
-    scale_ = Director::instance().getViewScale();
+void SdlRenderer::dropTargets() {
+    for (SDL_Texture*& target : targets_) {
+        if (target != nullptr) {
+            SDL_DestroyTexture(target);
+            target = nullptr;
+        }
+    }
+}
+
+void SdlRenderer::setDrawArea(const SDL_Rect& area, Color4B backdrop) {
+    flushStrokes();
+    width_ = std::max(1, area.w);
+    height_ = std::max(1, area.h);
+    dropTargets();  // transition targets are frame-sized
+    backdrop_ = backdrop;
+    hasArea_ = true;
+    SDL_RenderSetViewport(renderer_, &area);
+}
+
+void SdlRenderer::clearOutput(Color4F clear) {
+    if (!hasArea_ || SDL_GetRenderTarget(renderer_) != nullptr) {
+        SDL_SetRenderDrawColor(renderer_, toByte(clear.r), toByte(clear.g), toByte(clear.b),
+                               toByte(clear.a));
+        SDL_RenderClear(renderer_);
+        return;
+    }
+    // Clearing ignores the viewport: the bars first, then the frame's area.
+    SDL_SetRenderDrawColor(renderer_, backdrop_.r, backdrop_.g, backdrop_.b, backdrop_.a);
+    SDL_RenderClear(renderer_);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer_, toByte(clear.r), toByte(clear.g), toByte(clear.b),
                            toByte(clear.a));
-    SDL_RenderClear(renderer_);
+    SDL_RenderFillRect(renderer_, nullptr);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+}
+
+void SdlRenderer::beginFrame(Color4F clear) {
+    scale_ = Director::instance().getViewScale();
+    clearOutput(clear);
 }
 
 void SdlRenderer::endFrame() {

@@ -54,6 +54,10 @@ class SdlRenderer : public Renderer {
     void setFontBackend(SdlFontBackend* fonts) { fonts_ = fonts; }
     // false: endFrame does not present (headless surfaces, screenshots).
     void setPresentOnEndFrame(bool present) { present_ = present; }
+    // Draws the frame into `area` of the output (pixels, top-left origin)
+    // and fills the rest with `backdrop`; the frame is `area`'s size from
+    // then on (a window that changed size or shape).
+    void setDrawArea(const SDL_Rect& area, Color4B backdrop);
 
     // Draws the director's running scene and saves it as a PNG of the
     // output size; false and `error` on failure.
@@ -82,6 +86,8 @@ class SdlRenderer : public Renderer {
     void prepareStrokes();
     void flushStrokes();
     SDL_Texture* targetFor(int index);
+    void dropTargets();
+    void clearOutput(Color4F clear);
 
     SDL_Renderer* renderer_;
     int width_;
@@ -96,6 +102,8 @@ class SdlRenderer : public Renderer {
     float lineWidth_ = 1;
     Color4B drawColor_;
     bool present_ = true;
+    bool hasArea_ = false;
+    Color4B backdrop_{0, 0, 0, 255};
     Path lastPath_ = Path::None;
     std::vector<SDL_FPoint> arc_;
 };

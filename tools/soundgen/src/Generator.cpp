@@ -1,5 +1,6 @@
 #include "Generator.h"
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cmath>
@@ -24,17 +25,52 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// Levels. Effects and voices share one loudness; music sits 3 dB under
-// them so that they carry over it. No decoded sample may pass -1 dBFS.
-constexpr double kEffectLufs = -16.0;
-constexpr double kMusicLufs = -19.0;
+// Levels by role, a step of about 2 dB between neighbours; music sits 4 dB
+// under the voices so that they carry over it. No decoded sample may pass
+// -1 dBFS.
 constexpr double kMasterCeilingDb = -1.5;
 constexpr double kDecodedCeilingDb = -1.0;
 constexpr float kQuality = 0.4f;
 constexpr std::size_t kMaxTotalBytes = 10u * 1024u * 1024u;
 
-double targetLufs(SoundKind kind) {
-    return kind == SoundKind::Effect || kind == SoundKind::Voice ? kEffectLufs : kMusicLufs;
+SoundRole roleOf(const SoundRecipe& recipe) {
+    if (recipe.role != SoundRole::ByKind)
+        return recipe.role;
+    switch (recipe.kind) {
+        case SoundKind::Effect:
+            return SoundRole::Tool;
+        case SoundKind::Voice:
+            return SoundRole::Voice;
+        case SoundKind::Music:
+        case SoundKind::Loop:
+            return SoundRole::Music;
+    }
+    return SoundRole::Tool;
+}
+
+double targetLufs(const SoundRecipe& recipe) {
+    switch (roleOf(recipe)) {
+        case SoundRole::Button:
+            return -21.0;
+        case SoundRole::Cure:
+            return -15.0;
+        case SoundRole::Fanfare:
+            return -13.0;
+        case SoundRole::Voice:
+            return -16.0;
+        case SoundRole::Music:
+            return -20.0;
+        case SoundRole::ByKind:
+        case SoundRole::Tool:
+            break;
+    }
+    return -17.5;
+}
+
+// A sound that ends by itself fades out over its last 0.3 s (its second
+// half when shorter), so that it never stops on a loud sample.
+double fadeOutSeconds(const Buffer& b) {
+    return std::clamp(0.5 * b.seconds(), 0.03, 0.3);
 }
 
 // How much a limiter may take off the loudest peaks before the whole file
@@ -64,7 +100,7 @@ void master(Buffer& b, const SoundRecipe& recipe) {
                 Mastering::fadeOut(b, 0.05);
             } else {
                 Mastering::trimTrailingSilence(b);
-                Mastering::fadeOut(b, 0.01);
+                Mastering::fadeOut(b, fadeOutSeconds(b));
             }
             Mastering::fadeIn(b, 0.001);
             break;
@@ -76,7 +112,8 @@ void master(Buffer& b, const SoundRecipe& recipe) {
         case SoundKind::Loop:
             break;  // already cut to an exact, seamless length
     }
-    Mastering::normalise(b, targetLufs(recipe.kind), kMasterCeilingDb, maxLimitDb(recipe.kind));
+    const double limitDb = roleOf(recipe) == SoundRole::Fanfare ? 6.0 : maxLimitDb(recipe.kind);
+    Mastering::normalise(b, targetLufs(recipe), kMasterCeilingDb, limitDb);
 }
 
 std::uint32_t serialFor(const std::string& name) {

@@ -16,14 +16,18 @@ double sinc(double x) {
 }  // namespace
 
 Samples Resampler::varispeed(const Samples& in, double speed) {
-    if (in.empty() || speed <= 0.0)
+    return glide(in, speed, speed);
+}
+
+Samples Resampler::glide(const Samples& in, double fromSpeed, double toSpeed) {
+    if (in.empty() || fromSpeed <= 0.0 || toSpeed <= 0.0)
         return {};
-    const std::size_t n = static_cast<std::size_t>(double(in.size()) / speed);
-    const double cutoff = std::min(1.0, 1.0 / speed) * 0.95;
+    const double cutoff = std::min(1.0, 1.0 / std::max(fromSpeed, toSpeed)) * 0.95;
     const double width = kHalfTaps / cutoff;
-    Samples out(n);
-    for (std::size_t i = 0; i < n; ++i) {
-        const double pos = double(i) * speed;
+    const double length = double(in.size());
+    Samples out;
+    out.reserve(std::size_t(length / std::min(fromSpeed, toSpeed)) + 1);
+    for (double pos = 0.0; pos < length;) {
         const long first = long(std::ceil(pos - width));
         const long last = long(std::floor(pos + width));
         double acc = 0.0;
@@ -32,7 +36,8 @@ Samples Resampler::varispeed(const Samples& in, double speed) {
             const double window = 0.5 + 0.5 * std::cos(M_PI * d / width);  // Hann
             acc += in[k] * cutoff * sinc(d * cutoff) * window;
         }
-        out[i] = float(acc);
+        out.push_back(float(acc));
+        pos += fromSpeed + (toSpeed - fromSpeed) * (pos / length);
     }
     return out;
 }

@@ -10,6 +10,9 @@ namespace soundgen {
 class Resampler {
   public:
     static Samples varispeed(const Samples& in, double speed);
+    // The same with a speed that glides evenly from `fromSpeed` at the start
+    // to `toSpeed` at the end: a pitch that rises or falls through the sound.
+    static Samples glide(const Samples& in, double fromSpeed, double toSpeed);
 };
 
 }  // namespace soundgen

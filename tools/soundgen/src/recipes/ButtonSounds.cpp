@@ -84,12 +84,12 @@ Buffer xraySwitch() {
 }  // namespace
 
 void addButtonSounds(Catalog& c) {
-    c.add(effect("27_button_01_free.ogg", button01));
-    c.add(effect("28_button_02_free.ogg", button02));
-    c.add(effect("10_item_select.ogg", itemSelect));
-    c.add(effect("7_page_free.ogg", page));
-    c.add(effect("8_cyoushinki_select.ogg", stethoscopeSelect));
-    c.add(effect("9_rentgen_switch.ogg", xraySwitch));
+    c.add(withRole(SoundRole::Button, effect("27_button_01_free.ogg", button01)));
+    c.add(withRole(SoundRole::Button, effect("28_button_02_free.ogg", button02)));
+    c.add(withRole(SoundRole::Button, effect("10_item_select.ogg", itemSelect)));
+    c.add(withRole(SoundRole::Button, effect("7_page_free.ogg", page)));
+    c.add(withRole(SoundRole::Button, effect("8_cyoushinki_select.ogg", stethoscopeSelect)));
+    c.add(withRole(SoundRole::Button, effect("9_rentgen_switch.ogg", xraySwitch)));
 }
 
 }  // namespace soundgen

@@ -19,14 +19,21 @@ Samples shimmer(double seconds, std::uint64_t seed) {
                              seed, true, FilterType::Highpass, 7000, 9000, 0.7});
 }
 
-// Light n of five: one bell note, each a step higher (pentatonic, so the
-// five together make a happy chord).
+// Light n of five: a quick harp run up (a fifth, a third) into one bell
+// note, each light a step higher (pentatonic, so the five together make a
+// happy chord), with a sparkle on top: a little "you did it!".
 Buffer cureChime(const char* note, std::uint64_t seed) {
     Buffer b = Buffer::mono(kRate);
     const double f = Score::frequency(note);
-    b.add(Instrument(Timbre::Bell).play(f, 0.3, 0.9f, kRate, seed), 0.0, 0.8f);
-    b.add(Instrument(Timbre::Celesta).play(f * 2, 0.2, 0.6f, kRate, seed + 1), 0.0, 0.3f);
-    b.add(shimmer(0.2, seed + 2), 0.0, 0.06f);
+    const Instrument harp(Timbre::Pluck);
+    const double run[] = {f / 1.5, f / 1.26};
+    for (int i = 0; i < 2; ++i)
+        b.add(harp.play(run[i], 0.12, 0.7f, kRate, seed + 3 + i), 0.055 * i, 0.45f);
+    const double at = 0.11;
+    b.add(Instrument(Timbre::Bell).play(f, 0.45, 0.9f, kRate, seed), at, 0.8f);
+    b.add(Instrument(Timbre::Celesta).play(f * 2, 0.3, 0.6f, kRate, seed + 1), at, 0.3f);
+    b.add(Instrument(Timbre::Celesta).play(f * 3, 0.2, 0.5f, kRate, seed + 5), at + 0.09, 0.18f);
+    b.add(shimmer(0.35, seed + 2), at, 0.07f);
     return b;
 }
 
@@ -91,12 +98,12 @@ void addCureSounds(Catalog& c) {
     for (int i = 0; i < 5; ++i) {
         const char* note = notes[i];
         const std::uint64_t seed = 500 + 10 * i;
-        c.add(effect("cure" + std::to_string(i + 1) + ".ogg",
-                     [note, seed] { return cureChime(note, seed); }));
+        c.add(withRole(SoundRole::Cure, effect("cure" + std::to_string(i + 1) + ".ogg",
+                                               [note, seed] { return cureChime(note, seed); })));
     }
-    c.add(effect("cure6_1.ogg", fanfare));
-    c.add(effect("cure6_2.ogg", lightsOut));
-    c.add(effect("30_heal_01.ogg", healSparkle));
+    c.add(withRole(SoundRole::Fanfare, effect("cure6_1.ogg", fanfare)));
+    c.add(withRole(SoundRole::Cure, effect("cure6_2.ogg", lightsOut)));
+    c.add(withRole(SoundRole::Cure, effect("30_heal_01.ogg", healSparkle)));
 }
 
 }  // namespace soundgen

@@ -59,6 +59,7 @@ Buffer stethoscopeHead() {
         const double f = when.uniform(500, 800);
         b.add(droplet(f, f * 1.8, 0.04), 0.9 + 1.45 * i + when.uniform(0.0, 0.4), 0.25f);
     }
+    b.channel(0) = withPresence(b.channel(0), 1.2f);  // heard on small speakers too
     return b;
 }
 
@@ -95,10 +96,11 @@ Buffer stethoscopeHeart() {
                                 std::uint64_t(130 + i), true, FilterType::Lowpass, 400}),
               i * beat, 0.5f);
     }
-    // Lift the knock around 300 Hz so the heart is heard on a phone speaker.
+    // Lift the knock around 300 Hz, and give it overtones above 500 Hz, so
+    // the heart is heard on a phone speaker.
     Biquad knock(FilterType::Peak, kRate, 300, 1.0, 8.0);
     knock.process(b.channel(0));
-    b.channel(0) = filtered(b.channel(0), FilterType::Lowpass, 1000);
+    b.channel(0) = withPresence(filtered(b.channel(0), FilterType::Lowpass, 1000), 3.0f);
     return b;
 }
 

@@ -149,8 +149,15 @@ void addGermSounds(Catalog& c) {
                                    germGiggle,    germFizzle, germBloop, germPoof,
                                    germRaspberry, germEek,    germDefeat};
     int n = 1;
-    for (auto* make : recipes)
-        c.add(effect("baikin_" + std::to_string(n++) + ".ogg", make));
+    for (auto* make : recipes) {
+        // The boings and bloops live low: a presence layer keeps them on
+        // small speakers.
+        c.add(effect("baikin_" + std::to_string(n++) + ".ogg", [make] {
+            Buffer b = make();
+            b.channel(0) = withPresence(b.channel(0), 2.0f);
+            return b;
+        }));
+    }
 }
 
 }  // namespace soundgen

@@ -196,46 +196,70 @@ Buffer nightLoop() {
     return b;
 }
 
-// The waiting room: a relaxed marimba tune over off-beat chords.
+// The waiting room: a relaxed marimba tune over off-beat chords, A B A
+// (176 beats, over a minute and a half, so that a parent waiting with the
+// child does not hear it come round every half minute). The B section
+// climbs higher over other chords with a celesta answering the marimba.
 Buffer waitingRoomLoop() {
-    const char* progression = "C Am F G C Am Dm G F G Em Am Dm G C C";
+    const std::string chordsA = "C Am F G C Am Dm G F G Em Am Dm G C C ";
+    const std::string chordsB = "F G Em Am F G C C Dm G C C ";
+    const std::string progression = chordsA + chordsB + chordsA;
+    const std::string tuneA =
+        "e5:0.5 g5 c6:1 g5 e5 | a5:1.5 g5:0.5 e5:2 | f5:0.5 a5 c6:1 a5 f5 | g5:1 d5 b4:2 |"
+        "e5:0.5 g5 c6:1 d6 e6 | c6:1.5 a5:0.5 e5:2 | f5:1 a5 d6 c6 | b5:2 r:2 |"
+        "a5:1 c6 a5:0.5 g5 f5:1 | g5:1 b5 d6:2 | e6:1 d6:0.5 b5 g5:2 | a5:1 c6 e6:2 |"
+        "d6:1 c6:0.5 a5 f5:2 | g5:1 a5 b5 d6 | c6:2 g5:1 e5 | c5:2 r:2 |";
+    const std::string tuneB =
+        "a5:1 c6 f6:2 | g6:1 f6:0.5 e6 d6:2 | e6:1 d6 b5:2 | c6:1 b5:0.5 a5 e5:2 |"
+        "f5:0.5 a5 c6:1 a5 c6 | d6:1.5 c6:0.5 b5:2 | c6:1 e6 g6:2 | e6:3 r:1 |"
+        "d6:1 f6 a5:2 | b5:1 d6 g5:2 | c6:1 e5:0.5 g5 c6:2 | g5:2 r:2 |";
+    const std::string answerB =
+        "r:2 c6:1 a5 | r:2 b5:1 g5 | r:2 g5:1 e5 | r:2 e5:1 c5 |"
+        "r:2 f5:1 a5 | r:2 g5:1 d5 | r:2 e5:1 g5 | r:4 |"
+        "r:2 a5:1 f5 | r:2 g5:1 b5 | r:2 g5:1 e5 | r:4 |";
     Song s;
     s.bpm = 100;
-    s.beats = 64;
+    s.beats = 176;
     s.loop = true;
     s.reverb = {0.7, 0.45, 0.16f};
     s.parts = {
-        {"e5:0.5 g5 c6:1 g5 e5 | a5:1.5 g5:0.5 e5:2 | f5:0.5 a5 c6:1 a5 f5 | g5:1 d5 b4:2 |"
-         "e5:0.5 g5 c6:1 d6 e6 | c6:1.5 a5:0.5 e5:2 | f5:1 a5 d6 c6 | b5:2 r:2 |"
-         "a5:1 c6 a5:0.5 g5 f5:1 | g5:1 b5 d6:2 | e6:1 d6:0.5 b5 g5:2 | a5:1 c6 e6:2 |"
-         "d6:1 c6:0.5 a5 f5:2 | g5:1 a5 b5 d6 | c6:2 g5:1 e5 | c5:2 r:2",
-         Timbre::Marimba, 0.55f, -0.1f},
-        {perBar(progression, "r:0.5 T:0.5? r T? r T? r T?"), Timbre::Pluck, 0.6f, 0.35f},
+        {tuneA + tuneB + tuneA, Timbre::Marimba, 0.55f, -0.1f},
+        {"r:64 " + answerB + " r:64", Timbre::Celesta, 0.22f, 0.3f},
+        {perBar(progression, "r:0.5 T:0.5? r T? r T? r T?"), Timbre::Pluck, 0.5f, 0.35f},
         {perBar(progression, "R:1 r:1 F:1 r:1"), Timbre::Bass, 0.22f, 0.0f},
-        {"[x:0.5? x? x x? x? x? x x?]x16", Timbre::Shaker, 0.35f, -0.3f},
-        {"[r:1 x:1? r:1 x:1?]x16", Timbre::Block, 0.3f, 0.3f},
+        {"[x:0.5? x? x x? x? x? x x?]x44", Timbre::Shaker, 0.3f, -0.3f},
+        {"[r:1 x:1? r:1 x:1?]x44", Timbre::Block, 0.26f, 0.3f},
     };
     return s.render(kRate);
 }
 
 // The clinic: a soft, slow tune on flute and harp under the murmur of a
 // waiting room.
+// A B A, 176 beats (almost two minutes): the flute's tune, then a second
+// section over other chords, then the tune again. The flute carries the
+// melody on top of the murmur.
 constexpr double kClinicBpm = 92.0;
-constexpr double kClinicBeats = 64.0;
+constexpr double kClinicBeats = 176.0;
 
 Song clinicTune() {
-    const char* progression = "G Em C D G Em Am D C D Bm Em Am D G G";
+    const std::string chordsA = "G Em C D G Em Am D C D Bm Em Am D G G ";
+    const std::string chordsB = "C D G Em C D Bm Em Am D G G ";
+    const std::string progression = chordsA + chordsB + chordsA;
+    const std::string tuneA =
+        "d5:2 b4:1 d5 | e5:3 r:1 | e5:1 g5 e5 c5 | d5:3 r:1 | b4:1 d5 g5:2 | f#5:1 e5 b4:2 |"
+        "c5:1 e5 a5 g5 | f#5:3 r:1 | g5:2 e5 | f#5:2 a5 | d5:1 f#5 b5:2 | g5:3 r:1 |"
+        "e5:1 a5 c6 b5 | a5:1 f#5 d5:2 | g5:4 | r:4 |";
+    const std::string tuneB =
+        "e5:2 g5:1 c6 | a5:3 f#5:1 | g5:1 b5 d6 b5 | e5:3 r:1 | c5:1 e5 g5 e5 |"
+        "f#5:2 a5:1 d6 | b5:2 f#5 | g5:3 r:1 | a5:1 c6 e6 c6 | d6:2 c6:1 a5 | b5:4 | r:4 |";
     Song s;
     s.bpm = kClinicBpm;
     s.beats = kClinicBeats;
     s.loop = true;
     s.reverb = {0.8, 0.5, 0.22f};
     s.parts = {
-        {"d5:2 b4:1 d5 | e5:3 r:1 | e5:1 g5 e5 c5 | d5:3 r:1 | b4:1 d5 g5:2 | f#5:1 e5 b4:2 |"
-         "c5:1 e5 a5 g5 | f#5:3 r:1 | g5:2 e5 | f#5:2 a5 | d5:1 f#5 b5:2 | g5:3 r:1 |"
-         "e5:1 a5 c6 b5 | a5:1 f#5 d5:2 | g5:4 | r:4",
-         Timbre::Flute, 0.22f, 0.1f},
-        {perBar(progression, "1:1 2 3 2"), Timbre::Pluck, 0.6f, -0.3f},
+        {tuneA + tuneB + tuneA, Timbre::Flute, 0.4f, 0.1f},
+        {perBar(progression, "1:1 2 3 2"), Timbre::Pluck, 0.5f, -0.3f},
         {perBar(progression, "T:4"), Timbre::Pad, 0.1f, 0.2f},
         {perBar(progression, "R:2? F:2?"), Timbre::Bass, 0.18f, 0.0f},
     };
@@ -285,7 +309,8 @@ Buffer murmur(const SpeechBank& bank, double loopSeconds, double fadeSeconds) {
 Buffer clinicLoop(const SpeechBank& bank) {
     const Song tune = clinicTune();
     Buffer b = tune.render(kRate);
-    b.add(murmur(bank, tune.seconds(), 2.0), 0.0, 1.6f);
+    // The murmur sits under the tune: a room of people, not a crowd.
+    b.add(murmur(bank, tune.seconds(), 2.0), 0.0, 0.8f);
     return b;
 }
 

@@ -31,6 +31,28 @@ SoundRecipe loop(const std::string& name, std::function<Buffer()> make) {
     return recipe(name, "audio/bgm", SoundKind::Loop, std::move(make));
 }
 
+SoundRecipe withRole(SoundRole role, SoundRecipe recipe) {
+    recipe.role = role;
+    return recipe;
+}
+
+Samples withPresence(Samples s, float amount) {
+    // Soft clipping of the band under 400 Hz makes its overtones; only the
+    // overtones above 500 Hz are kept and mixed back in.
+    Samples low = filtered(s, FilterType::Lowpass, 400);
+    float peak = 1e-6f;
+    for (float v : low)
+        peak = std::max(peak, std::fabs(v));
+    for (float& v : low)
+        v = std::tanh(4.0f * v / peak);
+    Samples overtones =
+        filtered(filtered(low, FilterType::Highpass, 600), FilterType::Highpass, 600);
+    overtones = filtered(overtones, FilterType::Lowpass, 4000);
+    for (std::size_t i = 0; i < s.size(); ++i)
+        s[i] += amount * peak * overtones[i];
+    return s;
+}
+
 Samples filtered(Samples s, FilterType type, double freqHz, double q) {
     Biquad f(type, kRate, freqHz, q);
     f.process(s);

@@ -18,6 +18,13 @@ constexpr int kRate = 44100;  // effects and music; voices keep espeak's rate
 SoundRecipe effect(const std::string& name, std::function<Buffer()> make);
 SoundRecipe music(const std::string& name, std::function<Buffer()> make);
 SoundRecipe loop(const std::string& name, std::function<Buffer()> make);
+// The same recipe, levelled as `role` (see SoundRole).
+SoundRecipe withRole(SoundRole role, SoundRecipe recipe);
+
+// Adds a presence layer: harmonics of the sound's low part, above 500 Hz,
+// so that a thump or hum still reads on a phone or tablet speaker that
+// cannot play its fundamental. `amount` is the layer's gain.
+Samples withPresence(Samples s, float amount);
 
 // A tone or burst rendered at the effect rate.
 inline Samples render(const Tone& t) {

@@ -45,6 +45,7 @@ Buffer owl() {
                                 std::uint64_t(10 + i), true, FilterType::Lowpass, 900, 400, 0.8}),
               1.55 + 0.22 * i, 0.45f);
     }
+    b.channel(0) = withPresence(b.channel(0), 1.5f);  // the hoot sits under 500 Hz
     return b;
 }
 
