@@ -5,7 +5,7 @@
 // memory and the pictures held each time the waiting room comes back, and
 // the longest frames around every scene change.
 //
-//   memory_bench [--visits N] [--headless]
+//   memory_bench [--visits N] [--headless] [--renderer software|opengl]
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -77,12 +77,15 @@ void reportFrames(const std::vector<TraceEvent>& trace) {
 int main(int argc, char** argv) {
     int visits = 50;
     bool headless = !haveDisplay();
+    std::string renderer;
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
         if (a == "--visits" && i + 1 < argc) {
             visits = std::max(1, std::atoi(argv[++i]));
         } else if (a == "--headless") {
             headless = true;
+        } else if (a == "--renderer" && i + 1 < argc) {
+            renderer = argv[++i];
         }
     }
     std::string dir = scratchDir("memory_bench");
@@ -92,7 +95,11 @@ int main(int argc, char** argv) {
     if (headless) {
         args.insert(args.begin() + 1, "--headless");
     }
-    std::printf("%d visits, %s\n", visits, headless ? "headless" : "in a window");
+    if (!renderer.empty()) {
+        args.insert(args.begin() + 1, {"--renderer", renderer});
+    }
+    std::printf("%d visits, %s%s\n", visits, headless ? "headless" : "in a window",
+                renderer.empty() ? "" : (", " + renderer + " renderer").c_str());
     BenchProcess game(args, {{"SUNNYWARD_FRAME_TRACE", trace}});
     long peak = 0;
     while (game.running()) {

@@ -48,7 +48,12 @@ Texture* TextureCache::load(const std::string& name, const std::string& full) {
     RefPtr<Texture> texture(Texture::create(full, 0, 0));
     bool ok = false;
     if (loader_ != nullptr) {
-        ok = startInBackground(full, *texture) || loader_->load(full, *texture);
+        if (startInBackground(full, *texture)) {
+            pending_.push_back(full);
+            ok = true;
+        } else {
+            ok = loader_->load(full, *texture);
+        }
     } else {
         int w = 0, h = 0;
         ok = readPngSize(full, w, h);
@@ -80,15 +85,25 @@ size_t TextureCache::removeUnusedTextures() {
 void TextureCache::finishReadyLoads(double budgetMs) {
     using Clock = std::chrono::steady_clock;
     auto start = Clock::now();
-    for (auto& [path, texture] : textures_) {
-        if (texture->isPending() && texture->isPendingReady()) {
-            texture->finishLoad();
-            if (std::chrono::duration<double, std::milli>(Clock::now() - start).count() >
-                budgetMs) {
-                return;
-            }
+    size_t kept = 0;
+    bool inTime = true;
+    for (size_t i = 0; i < pending_.size(); ++i) {
+        auto it = textures_.find(pending_[i]);
+        if (it == textures_.end() || !it->second->isPending()) {
+            continue;  // let go of, or drawn (and so finished) already
         }
+        if (inTime && it->second->isPendingReady()) {
+            it->second->finishLoad();
+            inTime =
+                std::chrono::duration<double, std::milli>(Clock::now() - start).count() < budgetMs;
+            continue;
+        }
+        if (kept != i) {
+            pending_[kept] = std::move(pending_[i]);
+        }
+        ++kept;
     }
+    pending_.resize(kept);
 }
 
 size_t TextureCache::pendingCount() const {
@@ -109,6 +124,7 @@ size_t TextureCache::pixelBytes() const {
 
 void TextureCache::removeAll() {
     textures_.clear();
+    pending_.clear();
     reportedMissing_.clear();
 }
 

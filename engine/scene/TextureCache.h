@@ -3,6 +3,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "engine/core/RefPtr.h"
 #include "engine/scene/Texture.h"
@@ -49,6 +50,7 @@ class TextureCache {
 
     ImageLoader* loader_ = nullptr;
     std::map<std::string, RefPtr<Texture>> textures_;
+    std::vector<std::string> pending_;  // full paths of pictures decoding in the background
     std::set<std::string> reportedMissing_;
 };
 
