@@ -2,6 +2,9 @@
 # what is missing, build and then start the game or run the tests.
 JOBS ?= $(shell nproc)
 ARGS ?=
+# Tests that load the system's OpenGL driver: it unloads itself before the
+# leak check, so they run without it (see .ci/run).
+OPENGL_TESTS = /OpenGL|WindowShellTest\.
 
 PREFIX ?= /usr/local
 
@@ -23,7 +26,10 @@ test: build
 asan: build
 	@cmake --preset asan >/dev/null
 	@cmake --build --preset asan -j $(JOBS)
-	ctest --preset asan -j $(JOBS)
+	UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 LSAN_OPTIONS=suppressions=$(CURDIR)/.ci/lsan.supp \
+	  ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 ctest --preset asan -j $(JOBS) -E '$(OPENGL_TESTS)'
+	UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+	  ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 ctest --preset asan -j $(JOBS) -R '$(OPENGL_TESTS)'
 
 # DESTDIR is honoured too (staged installs).
 install: build

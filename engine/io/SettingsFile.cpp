@@ -186,7 +186,22 @@ bool SettingsFile::read(const std::string& path, Values& values) {
         return missing;
     }
     Values read;
-    FlatObjectReader reader(read);
+    if (!parse(text, read, problem)) {
+        Log::debug("Sunnyward", "settings file %s is %s; starting empty", path.c_str(),
+                   problem.c_str());
+        return false;
+    }
+    values = std::move(read);
+    return true;
+}
+
+bool SettingsFile::parse(const std::string& text, Values& values, std::string& problem) {
+    values.clear();
+    if (text.size() > kMaxBytes) {
+        problem = "larger than " + std::to_string(kMaxBytes) + " bytes";
+        return false;
+    }
+    FlatObjectReader reader(values);
     bool parsed = false;
     try {
         parsed = nlohmann::json::sax_parse(text, &reader);
@@ -194,11 +209,10 @@ bool SettingsFile::read(const std::string& path, Values& values) {
         parsed = false;
     }
     if (!parsed || !reader.topIsObject()) {
-        const char* what = reader.tooDeep() ? "nested too deeply" : "corrupt";
-        Log::debug("Sunnyward", "settings file %s is %s; starting empty", path.c_str(), what);
+        problem = reader.tooDeep() ? "nested too deeply" : "corrupt";
+        values.clear();
         return false;
     }
-    values = std::move(read);
     return true;
 }
 

@@ -21,6 +21,10 @@ class SettingsFile {
     // Fills `values`; false (one log line) when a file is there but cannot
     // be used. A missing file is an empty store (true).
     static bool read(const std::string& path, std::map<std::string, std::string>& values);
+    // The text of a settings file (at most kMaxBytes) into `values`; false
+    // with `problem` ("corrupt", "nested too deeply", ...) when unusable.
+    static bool parse(const std::string& text, std::map<std::string, std::string>& values,
+                      std::string& problem);
     // False (one log line) when the file could not be replaced; the old
     // file is then intact.
     static bool write(const std::string& path, const std::map<std::string, std::string>& values);

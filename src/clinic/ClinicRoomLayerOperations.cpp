@@ -21,6 +21,7 @@
 #include "overlays/PauseLayer.h"
 #include "screens/CharacterSelectedScene.h"
 #include "sound/SoundManager.h"
+#include "zoom/CharacterZoomLayer.h"
 
 namespace {
 
@@ -83,9 +84,14 @@ void ClinicRoomLayer::showPageDots() {
 
 void ClinicRoomLayer::setIsShowNote(bool shown) {
     state_.setNoteShown(shown);
-    setPauseTouch(!shown);
+    // Putting the note away must not let the player leave a zoom view whose
+    // cure is on its timer, nor press a button during the heal sequence.
+    const CharacterZoomLayer* zoom = getZoomView();
+    const bool buttonsOn =
+        !shown && !(zoom != nullptr && zoom->isCureUnderWay()) && !healSequence_->isRunning();
+    setPauseTouch(buttonsOn);
     setStethoscopeTouch(!shown);
-    setButtonColumnTouch(!shown);
+    setButtonColumnTouch(buttonsOn);
 }
 
 void ClinicRoomLayer::disableZoomBtn(bool disable) {

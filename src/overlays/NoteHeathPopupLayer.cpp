@@ -29,6 +29,8 @@ namespace {
 constexpr const char* kFont = "Arial";
 constexpr float kQuestionFontSize = 14;
 constexpr float kPageTopMargin = 40;
+constexpr float kArrowDx = 197;  // page arrows from the middle, and above the sheet's bottom
+constexpr float kArrowDy = 10;
 constexpr int kZFirstPage = 2;
 // Within the first page: the thermometer, the pencil marks, and the
 // questions on top so that a cross never makes them unreadable.
@@ -166,10 +168,12 @@ void NoteHeathPopupLayer::initNoteMenu() {
     sheetButton_ = tab;
     rightArrow_ = RoomPictures::plainButton("dia_arrow_right_1.png",
                                             [this](engine::MenuItem*) { goNextNote(); });
-    rightArrow_->setPosition(middle + 150, bottom + 86);
+    // The arrows sit on the sheet's lower corners, beside the tab: clear of the
+    // fifth answer on the left and of the thermometer's bulb on the right.
+    rightArrow_->setPosition(middle + kArrowDx, bottom + kArrowDy);
     leftArrow_ = RoomPictures::plainButton("dia_arrow_left_1.png",
                                            [this](engine::MenuItem*) { goPreviewNote(); });
-    leftArrow_->setPosition(middle - 150, bottom + 86);
+    leftArrow_->setPosition(middle - kArrowDx, bottom + kArrowDy);
     noteMenu_ = engine::Menu::create({sheetButton_, rightArrow_, leftArrow_});
     noteMenu_->setPosition(0, 0);
     noteMenu_->setTouchEnabled(false);

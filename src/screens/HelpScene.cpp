@@ -20,6 +20,11 @@ namespace {
 
 constexpr const char* kFont = "fonts/APJapanesefontH.ttf";
 constexpr float kFontSize = 17;
+// A tool page shows its tool half as big again as in the tray, and under it
+// where the tool goes (an arrow into the body part), so that a child who does
+// not read can follow the page.
+constexpr float kToolScale = 1.5f;
+constexpr float kWhereAboveText = 135;
 // Space kept below the page arrows on screens too short for their usual place.
 constexpr float kArrowMargin = 10;
 // Space kept above and below a clipboard shrunk to fit a short screen.
@@ -91,7 +96,13 @@ void HelpScene::addClipboard() {
 
     toolPicture_ = engine::Sprite::create();
     toolPicture_->setVisible(false);
+    toolPicture_->setScale(kToolScale);
     clipboard_->addChild(toolPicture_);
+
+    wherePicture_ = engine::Sprite::create();
+    wherePicture_->setVisible(false);
+    wherePicture_->setPosition(board.width / 2, board.height / 6 + kWhereAboveText);
+    clipboard_->addChild(wherePicture_);
 
     text_ = engine::Label::create(pageText(), kFont, kFontSize, engine::Size{200, 100},
                                   engine::TextAlign::Center);
@@ -151,10 +162,13 @@ void HelpScene::changePageCallback() {
     if (page_ == 1) {
         firstPagePicture_->setVisible(true);
         toolPicture_->setVisible(false);
+        wherePicture_->setVisible(false);
         return;
     }
     firstPagePicture_->setVisible(false);
     char name[32];
+    std::snprintf(name, sizeof name, "help_where_%d.png", page_ - 1);
+    wherePicture_->setVisible(wherePicture_->initWithFile(name));
     std::snprintf(name, sizeof name, "dia_img_Treat%d_1.png", page_ - 1);
     if (!toolPicture_->initWithFile(name)) {
         toolPicture_->setVisible(false);

@@ -37,6 +37,7 @@ class HelpScene : public AbstractScene {
     engine::Sprite* getClipboard() const { return clipboard_; }
     engine::Sprite* getFirstPagePicture() const { return firstPagePicture_; }
     engine::Sprite* getToolPicture() const { return toolPicture_; }
+    engine::Sprite* getWherePicture() const { return wherePicture_; }
     engine::Label* getTextLabel() const { return text_; }
     engine::MenuItemSprite* getCloseButton() const { return closeButton_; }
     engine::MenuItemSprite* getPrevButton() const { return prevButton_; }
@@ -57,6 +58,7 @@ class HelpScene : public AbstractScene {
     engine::Sprite* clipboard_ = nullptr;
     engine::Sprite* firstPagePicture_ = nullptr;
     engine::Sprite* toolPicture_ = nullptr;
+    engine::Sprite* wherePicture_ = nullptr;  // under the tool: where it goes
     engine::Label* text_ = nullptr;
     engine::MenuItemSprite* closeButton_ = nullptr;
     engine::MenuItemSprite* prevButton_ = nullptr;

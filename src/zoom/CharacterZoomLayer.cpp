@@ -124,6 +124,8 @@ void CharacterZoomLayer::healSuccess() {
 }
 
 void CharacterZoomLayer::clearView() {
+    // A cure already given is handed over before its view goes.
+    finishHeldCures();
     stopAllActions();
     unscheduleAll();
     if (menu_ != nullptr && arrow_ && menu_->getArrow() == arrow_.get()) {

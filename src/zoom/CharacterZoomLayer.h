@@ -1,10 +1,13 @@
 #pragma once
 
 #include <array>
+#include <functional>
+#include <map>
 #include <string>
 
 #include "data/Character.h"
 #include "engine/core/Point.h"
+#include "engine/core/Rect.h"
 #include "engine/core/RefPtr.h"
 #include "engine/core/Size.h"
 #include "engine/scene/ColorLayer.h"
@@ -126,6 +129,28 @@ class CharacterZoomLayer : public engine::ColorLayer {
     int getRandomLeftArm() const { return randomLeftArm_; }
     int getRandomMouth() const { return randomMouth_; }
 
+    // --- Treatments under way (CharacterZoomLayerTreatment.cpp)
+    // ------------------------------ True while a cure of this view is on its
+    // timer: the buttons must stay off until it has been handed to the room.
+    bool isCureUnderWay() const;
+    // Runs every cure still on its timer at once (the view is being left).
+    void finishHeldCures();
+    bool getLeftDropApplied() const { return leftDropApplied_; }
+    bool getRightDropApplied() const { return rightDropApplied_; }
+    bool getRightEyeTreating() const { return rightEyeTreating_; }
+    int getBrushCount(int germ) const { return brushCount_.at(static_cast<size_t>(germ - 1)); }
+    bool getBrushLock(int germ) const { return brushLock_.at(static_cast<size_t>(germ - 1)); }
+    // Germ 1-3 of a group (BodyZoom::kGermsMouth, kGermsGut ...) is killed.
+    bool isGermKilled(int group, int germ) const;
+    bool getIsTogeGrabbed() const { return isTogeGrabbed_; }
+    bool getIsSplinterHeld() const { return isSplinterHeld_; }
+    bool getInsectDone() const { return insectDone_; }
+    bool getIsTweezerBusy() const { return isTweezerBusy_; }
+    engine::Sprite* getZoomTweezer() const { return zoomTweezer_.get(); }
+    engine::Sprite* getCastUnder() const { return castUnder_.get(); }
+    engine::Sprite* getCastOver() const { return castOver_.get(); }
+    int getTweezerHandMode() const { return tweezerHandMode_; }
+
   private:
     using SpriteRef = engine::RefPtr<engine::Sprite>;
     using Trio = std::array<bool, 3>;
@@ -145,6 +170,75 @@ class CharacterZoomLayer : public engine::ColorLayer {
     // Clearing helpers.
     void forgetView();
     void sendBack(AbstractItem* tool);
+
+    // --- Treatments (CharacterZoomLayerTreatment.cpp and the files named
+    // below). Each use answers whether the tool hit its target.
+    using Use = bool (CharacterZoomLayer::*)(AbstractItem* tool, bool dropped);
+    static Use useFor(int zoomPart, int toolCode, bool dropped);
+    bool sendToolBack(AbstractItem* tool, bool dropped);
+    void resetTreatments(int zoomPart);
+    engine::Point toolPoint(const engine::Node* tool) const;
+    static engine::Point worldOf(const engine::Node* node);
+    engine::Point inZoom(engine::Point world) const;
+    // A cure waiting for its timer: `cure` hands it to the room. Held cures
+    // keep the buttons off; leaving the view runs them at once.
+    enum class Cure { Eyes, Mouth, Body, Arm };
+    void holdCure(Cure key, std::function<void()> cure);
+    void cureAfter(Cure key, float seconds, std::function<void()> cure);
+    void finishCure(Cure key);
+    void disableButtons();
+    void releaseMoveFlag();
+    // Eyes (CharacterZoomLayerEyes.cpp).
+    bool eyeDrops(AbstractItem* tool, bool dropped);
+    bool dropsOnStye(AbstractItem* tool, float left, float right);
+    bool dropsOnRedEyes(AbstractItem* tool, float left, float right);
+    void dropAnimation(AbstractItem* tool);
+    void treatRedEye();
+    void treatRedLeftEye();
+    void treatRedRightEye();
+    void waitTreatEye();
+    void treatMonomoraiEye();
+    bool bandageOnEye(AbstractItem* tool, bool dropped);
+    void doneBackBandage1();
+    void waitRtunBackTweezer();
+    // Mouth and body (CharacterZoomLayerGerms.cpp).
+    bool brushTeeth(AbstractItem* tool, bool dropped);
+    void brushGerm(int i);
+    void setFirstBrushTeeth(int i);
+    void killGermMouth1(engine::Sprite* germ, int i);
+    bool sprayGerms(AbstractItem* tool, bool dropped);
+    void killGerm1(engine::Sprite* germ, int group, AbstractItem* tool, int i);
+    Trio* killedFlagsOf(int group);
+    void randomSoundGerm();
+    void showMouthHealLayer();
+    void showBodyHealLayer();
+    bool useToilet(AbstractItem* tool, bool dropped);
+    // Arms (CharacterZoomLayerArms.cpp).
+    bool isRightArmView() const { return partBody_ == 3; }
+    void cureArmInjury(int ill);
+    engine::Point injuryPoint() const;
+    bool iceBag(AbstractItem* tool, bool dropped);
+    void showHandHealLayerWithIce(int ill);
+    void doneBackIceBag();
+    bool insectSpray(AbstractItem* tool, bool dropped);
+    void setVisibleInsectBite();
+    void showHandHealInsectBiteLayer(int ill);
+    bool bandageOnArm(AbstractItem* tool, bool dropped);
+    engine::Rect bandageArea() const;
+    void stickBandage(AbstractItem* tool, engine::Point at);
+    void playBandageSound();
+    void doneBackBandage();
+    bool plaster(AbstractItem* tool, bool dropped);
+    void animationTreatHand(bool right, int ill);
+    void callTreatBreakHand(bool right, int ill);
+    // Tweezers (CharacterZoomLayerTweezers.cpp).
+    bool tweezers(AbstractItem* tool, bool dropped);
+    void pullSplinter(AbstractItem* tool);
+    void showHandHealLayer(int ill);
+    void releaseSplinter(AbstractItem* tool);
+    void pinch(AbstractItem* tool);
+    void doneBackTweezer();
+    void doneTweezerAnimation();
 
     ClinicRoomDelegate* delegate_ = nullptr;
     ScrollMenuLayer* menu_ = nullptr;
@@ -191,4 +285,5 @@ class CharacterZoomLayer : public engine::ColorLayer {
     int randomRightArm_ = 0;
     int randomLeftArm_ = 0;
     int randomMouth_ = 0;
+    std::map<Cure, std::function<void()>> heldCures_;
 };

@@ -54,15 +54,12 @@ float CharacterZoomLayer::shortScreenLift() const {
 }
 
 void CharacterZoomLayer::beginView(int part) {
+    resetTreatments(part);
     SoundManager::shareSoundManager()->getClickButtonSound()->play_28_button_02_effect();
-    partBody_ = part;
     if (bodyZoom_) {
-        bodyZoom_->removeFromParent();
-        bodyZoom_.reset();
+        clearView();  // another view is open: nothing of it may stay or run on
     }
-    if (!background_) {
-        addBg();
-    }
+    partBody_ = part;
 }
 
 void CharacterZoomLayer::newBodyZoom(engine::Sprite* part) {

@@ -254,6 +254,58 @@ TEST_F(RoomTreatmentTest, WrongToolsProtestAndCureNothing) {
     EXPECT_TRUE(uncured(1));
 }
 
+// Rubbing: a reaction needs the finger 5 points on from the last rub, and
+// a second one waits until the first is over (0.4 s spray, 0.9 s brush).
+TEST_F(RoomTreatmentTest, RubbingReactsOncePerRubAndOneAtATime) {
+    struct Case {
+        int tool;
+        double reaction;
+    };
+    for (const Case& c : {Case{ToolAntiseptic, 0.4}, Case{ToolToothBrush, 0.9}}) {
+        SCOPED_TRACE("tool " + std::to_string(c.tool));
+        examineWith(kColdPattern);
+        const Point face = RoomTreatment::worldPositionOf(room_->getPatient()->getFaceChar());
+        holdAt(c.tool, [&] { return face; });
+        EXPECT_TRUE(treatment()->getIsOnFace());
+        const int first = timesPlayed("chara1_5.ogg");
+        EXPECT_EQ(first, 1);
+        placeAt(face);  // the finger has not moved: no rub
+        placeAt(face + Point(4, 0));
+        EXPECT_EQ(timesPlayed("chara1_5.ogg"), 1);
+        stepSeconds(c.reaction - 0.1);
+        placeAt(face + Point(10, 0));  // a rub, but the first reaction still runs
+        EXPECT_EQ(timesPlayed("chara1_5.ogg"), 1);
+        stepSeconds(0.6);
+        placeAt(face + Point(20, 0));
+        EXPECT_EQ(timesPlayed("chara1_5.ogg"), 2);
+        restart();
+    }
+}
+
+// Two cures close together in the room view: the second waits for the
+// first sequence and gets its own.
+TEST_F(RoomTreatmentTest, SecondCureDuringASequenceGetsItsOwn) {
+    examineWith(38);  // a cold, a rash, a nosebleed and a complaint of the zoom views
+    using T = RoomTreatment::Target;
+    holdAt(ToolMedicine, T::Mouth, Point(10, 0));
+    letGo();
+    stepSeconds(1.0);
+    holdAt(ToolGauze, T::Mouth, Point(10, 0));
+    letGo();
+    EXPECT_FALSE(uncured(1));
+    EXPECT_FALSE(uncured(18));
+    stepSeconds(1.5);
+    EXPECT_EQ(heal()->getSequenceCount(), 1);
+    stepSeconds(2.0);
+    EXPECT_EQ(heal()->getPendingCures(), 1);
+    stepSeconds(4.0);
+    EXPECT_EQ(heal()->getSequenceCount(), 2);
+    stepSeconds(6.0);
+    EXPECT_EQ(heal()->getSequenceCount(), 2);
+    EXPECT_FALSE(heal()->isRunning());
+    EXPECT_TRUE(findAllByType("ResultLayer").empty());
+}
+
 // While the patient walks to or from the X-ray corner a cure is held in the
 // store for the walk's end; the ice still fades from the head.
 TEST_F(RoomTreatmentTest, CureDuringTheXRayWalkIsHeldForItsEnd) {

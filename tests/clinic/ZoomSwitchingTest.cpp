@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "ClinicTestSupport.h"
+#include "LogCapture.h"
 #include "characters/AbstractCharacter.h"
 #include "clinic/ButtonControlLayer.h"
 #include "clinic/ClinicCodes.h"
@@ -14,6 +15,7 @@
 #include "data/MedicalNoteData.h"
 #include "data/SickPattern.h"
 #include "engine/core/Ref.h"
+#include "engine/io/FileUtils.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/Menu.h"
 #include "engine/ui/MenuItemSprite.h"
@@ -67,15 +69,17 @@ int partOf(int disease) {
     }
 }
 
-// The first pattern of the shipped table that holds the disease.
-int patternWith(int disease) {
+// The first pattern of the shipped table that holds the disease (and at
+// least `others` more complaints).
+int patternWith(int disease, size_t others = 0) {
     const auto patterns = SickPattern::readAll(ConditionDataManager::kPatternFile);
     for (size_t i = 0; i < patterns.size(); ++i) {
         if (!patterns[i]) {
             continue;
         }
         const auto& ids = patterns[i]->diseaseIds;
-        if (std::find(ids.begin(), ids.end(), std::to_string(disease)) != ids.end()) {
+        if (ids.size() > others &&
+            std::find(ids.begin(), ids.end(), std::to_string(disease)) != ids.end()) {
             return static_cast<int>(i);
         }
     }
@@ -276,4 +280,59 @@ TEST_F(ZoomSwitchingTest, LeavingMidActionLeavesNothingBehind) {
     pressZoomButton();
     pickPart(ZoomPartMouth);
     EXPECT_EQ(view()->getPartBody(), ZoomPartMouth);
+}
+
+// Zoom pictures that are missing (here the whole shared zoom folder): each
+// view still opens, scrolls and closes; the picture is logged, nothing is
+// dereferenced through a null.
+TEST_F(ZoomSwitchingTest, MissingZoomPicturesLeaveEmptyViews) {
+    examine(1, patternWith(8));
+    auto paths = engine::FileUtils::instance().getSearchPaths();
+    paths.erase(std::remove_if(
+                    paths.begin(), paths.end(),
+                    [](const std::string& p) { return p.find("img_event0") != std::string::npos; }),
+                paths.end());
+    engine::FileUtils::instance().setSearchPaths(paths);
+    LogCapture log;
+    for (int part : {ZoomPartMouth, ZoomPartBody}) {
+        SCOPED_TRACE(part);
+        pressZoomButton();
+        pickPart(part);
+        ASSERT_NE(view()->getBodyZoom(), nullptr);
+        EXPECT_EQ(view()->getBodyZoom()->getTexture(), nullptr);
+        if (part == ZoomPartBody) {
+            scrollByArrow();
+            view()->setOverlayStomach();
+            stepFrames(framesOf(8.0));
+        }
+        buttons()->changeXRayImg();
+        pressZoomButton();
+        expectRoomView();
+        DataManager::shareDataManager()->setIsXRay(false);
+    }
+    EXPECT_GE(log.count("dia1_zoom_mouse_1.png"), 1u);
+    EXPECT_GE(log.count("dia_zoom_int_1.png"), 1u);
+}
+
+// The toilet sequence on a constipated patient locks the zoom button, cures
+// at its end, and the heal sequence takes the room back to the room view
+// with the buttons answering again.
+TEST_F(ZoomSwitchingTest, AToiletCureInTheBodyViewEndsInTheRoomView) {
+    examine(1, patternWith(4, 1));  // not the last cure: the room comes back
+    pressZoomButton();
+    pickPart(ZoomPartBody);
+    ASSERT_EQ(view()->getBodyZoom()->getDiseaseBenpi(), BodyZoom::kConstipation);
+    view()->setOverlayStomach();  // what the toilet dropped on the belly starts
+    EXPECT_FALSE(buttons()->getPMenu()->isTouchEnabled());
+    stepFrames(framesOf(7.0));
+    bool cured = false;
+    for (const auto& c : DataManager::shareDataManager()->getConditionDataManager()->getAllList()) {
+        cured = cured || (c->getDiseaseId() == 4 && c->getClearFlag());
+    }
+    EXPECT_TRUE(cured);
+    stepFrames(framesOf(15.0));
+    expectRoomView();
+    EXPECT_TRUE(view()->isVisible());
+    pressZoomButton();
+    EXPECT_NE(room_->getZoomPicker(), nullptr);
 }

@@ -40,6 +40,28 @@ class HelpSceneTest : public GameSceneFixture {
     }
 };
 
+// A tool page reads without words: the tool, larger than in the tray, and
+// under it, between the tool and the text, where it goes.
+TEST_F(HelpSceneTest, ToolPagesShowTheToolLargeAndWhereItGoes) {
+    start(HelpScene::scene());
+    stepFrames(1);
+    EXPECT_FALSE(isShown(help()->getWherePicture()));
+    for (int tool = 1; tool <= 12; ++tool) {
+        SCOPED_TRACE("tool " + std::to_string(tool));
+        tapButton(help()->getNextButton());
+        const HelpScene* screen = help();
+        const engine::Sprite* where = screen->getWherePicture();
+        ASSERT_TRUE(isShown(where));
+        EXPECT_EQ(where->pictureName(), "help_where_" + std::to_string(tool) + ".png");
+        const engine::Rect toolBox = worldBox(screen->getToolPicture());
+        const engine::Rect whereBox = worldBox(where);
+        const engine::Rect textBox = worldBox(screen->getTextLabel());
+        EXPECT_GT(toolBox.size.width, 141 * 1.3f * screen->getClipboard()->getScale());
+        EXPECT_LE(whereBox.getMaxY(), toolBox.getMinY() + 1);
+        EXPECT_GE(whereBox.getMinY(), textBox.getMaxY() - 1);
+    }
+}
+
 TEST_F(HelpSceneTest, PagesWrapAroundBothWaysWithThePageSound) {
     start(HelpScene::scene());
     stepFrames(1);

@@ -370,3 +370,23 @@ TEST_F(ZoomViewTest, TallPartsRestAboveTheTrayOnShortScreens) {
         EXPECT_GT(bottoms[2], bottoms[0]);        // tall: top-aligned
     }
 }
+
+// Opening a view over another leaves nothing of the first one.
+TEST_F(ZoomViewTest, AViewOpenedOverAnotherReplacesItWhole) {
+    visit(1, {5, 4});
+    makeView(1);
+    open(Eyes);
+    engine::RefPtr<engine::Sprite> pupil(view_->getEyeLeft());
+    open(Body);
+    EXPECT_EQ(pupil->getParent(), nullptr);
+    EXPECT_EQ(view_->getEyeLeft(), nullptr);
+    EXPECT_EQ(view_->getPartBody(), Body);
+    size_t zooms = 0;
+    for (engine::Node* child : view_->getChildren()) {
+        zooms += dynamic_cast<BodyZoom*>(child) != nullptr ? 1 : 0;
+    }
+    EXPECT_EQ(zooms, 1u);
+    open(RightOfScreenArm);
+    EXPECT_EQ(view_->getStomachWipe(0), nullptr);
+    EXPECT_EQ(view_->getPartBody(), RightOfScreenArm);
+}

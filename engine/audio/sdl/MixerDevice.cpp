@@ -55,6 +55,9 @@ void MixerDevice::openInBackground() {
     g_probe = std::thread([] {
         g_probeOpened = openMixer();
         g_probeError = g_probeOpened ? "" : Mix_GetError();
+        // SDL keeps per-thread data (its error text) for threads it did not
+        // make; this one ends here, so that data goes now.
+        SDL_TLSCleanup();
         g_probeDone = true;
     });
 }

@@ -65,8 +65,12 @@ bool WindowShell::handleWindowEvent(const SDL_WindowEvent& event, SdlInputMapper
             return true;
         case SDL_WINDOWEVENT_SIZE_CHANGED:
             // A finger on the old picture has lost its place on the new one.
-            input.cancelAll(Director::instance().getTouchDispatcher());
-            refit(input);
+            // Window systems also report the size a window already has (late,
+            // around start-up): that moves nothing, so the finger stays.
+            if (session_.output().outputSize() != fittedSize_) {
+                input.cancelAll(Director::instance().getTouchDispatcher());
+                refit(input);
+            }
             Director::instance().requestRedraw();
             return true;
         default:
@@ -95,6 +99,7 @@ void WindowShell::refit(SdlInputMapper& input) {
     if (now.width < 1 || now.height < 1) {
         return;  // some window systems size a minimised window to nothing
     }
+    fittedSize_ = now;
     Director& director = Director::instance();
     Size frame = output.fitView(session_.layoutFrame());
     director.setFrameSize(frame.width, frame.height);
@@ -105,6 +110,7 @@ int WindowShell::run(ScriptRunner* script) {
     const ShellOptions& options = session_.options();
     SdlInputMapper input(options.width, options.height);
     input.setView(session_.output().viewMapping());
+    fittedSize_ = session_.output().outputSize();
     ShellHost host(app_, session_.renderer());
     Director& director = Director::instance();
     // A still screen is left as it is on the window instead of being drawn
