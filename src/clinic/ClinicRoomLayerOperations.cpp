@@ -10,7 +10,6 @@
 #include "clinic/HealSequence.h"
 #include "clinic/RoomPictures.h"
 #include "clinic/ScrollMenuLayer.h"
-#include "clinic/XRayWalk.h"
 #include "data/DataManager.h"
 #include "engine/actions/MoveTo.h"
 #include "engine/platform/Log.h"
@@ -107,9 +106,7 @@ void ClinicRoomLayer::activeButton(int pageIndex, int pagesMoved, bool forward) 
     if (!state_.followsToolPages()) {
         return;
     }
-    // During the X-ray walk the walk alone moves the room picture: a slide
-    // of its own would pull it back and forth.
-    if (pagesMoved > 0 && !xRayWalk_->isWalking()) {
+    if (pagesMoved > 0) {
         const float step = pagesMoved * kBackgroundStepPerPage;
         const engine::Point at = roomBackground_->getPosition();
         const engine::Point to(forward ? at.x - step : at.x + step, at.y);

@@ -157,7 +157,9 @@ void HintBubble::showPartHint() {
         // A heal sequence keeps the room busy until it is over itself.
         room_->setIsBusy(false);
     }
-    if (room_->getIsShowNote()) {
+    // The note says it is put away before the room hears it is no longer
+    // shown: its own word counts here.
+    if (!room_->isNotePutAway()) {
         return;
     }
     if (!room_->getIsZoomOpen()) {
@@ -248,7 +250,8 @@ void HintBubble::startHint(View view) {
 
 bool HintBubble::isRoomOccupied() const {
     HealSequence* heal = room_->getHealSequence();
-    return room_->getIsShowNote() || room_->getIsBusy() || (heal != nullptr && heal->isRunning());
+    return room_->getIsShowNote() || !room_->isNotePutAway() || room_->getIsBusy() ||
+           (heal != nullptr && heal->isRunning());
 }
 
 void HintBubble::showHintAnimate() {

@@ -44,7 +44,10 @@ void drawVisit(const std::vector<int>& diseases, const std::vector<int>& cured =
     DataManager::shareDataManager()->setConditionDataManager(conditions);
 }
 
-TEST(HintTable, EachViewHintsAtTheToolForItsFirstUncuredComplaint) {
+// The packaged disease table is read through the game's search paths.
+class HintTable : public ClinicTest {};
+
+TEST_F(HintTable, EachViewHintsAtTheToolForItsFirstUncuredComplaint) {
     struct Case {
         const char* name;
         std::vector<int> diseases;
@@ -119,6 +122,11 @@ class HintBubbleTest : public ClinicTest {
         }
         return shown;
     }
+    // The bubble stays away until `due` (virtual seconds) and pops up then.
+    void expectBubbleAt(double due) {
+        EXPECT_FALSE(bubbleShowsWithin(due - now() - 2.0 / 60)) << "early";
+        EXPECT_TRUE(bubbleShowsWithin(4.0 / 60)) << "not on time";
+    }
     void pressZoom() {
         tapNode(room_->getButtonControl()->getZoomBtn());
         stepFrames(2);
@@ -136,10 +144,9 @@ TEST_F(HintBubbleTest, TheHintComesEveryTwentySecondsAndEndsHidden) {
     stepFrames(framesOf(0.5));
     tapNode(note_->getBalloon());
     ASSERT_LT(waitForSchedule(3), 3);
+    const double start = now();
     EXPECT_EQ(hints()->getScheduledTool(), ToolMedicine);
-    EXPECT_FALSE(bubbleShowsWithin(20 - 2.0 / 60));
-    stepFrames(2);
-    EXPECT_TRUE(isShown(bubble()));
+    expectBubbleAt(start + 20);
     EXPECT_EQ(bubble()->getOpacity(), 255);
     EXPECT_FALSE(isShown(hintTool()));
     stepSeconds(0.6);
@@ -150,8 +157,7 @@ TEST_F(HintBubbleTest, TheHintComesEveryTwentySecondsAndEndsHidden) {
     EXPECT_FALSE(isShown(bubble())) << "the faded bubble came back";
     EXPECT_FALSE(isShown(hintTool()));
     EXPECT_EQ(bubble()->pictureName(), HintBubble::kBubbleFirstFrame);
-    EXPECT_FALSE(bubbleShowsWithin(20 - 3.0 - 2.0 / 60)) << "stays hidden until the next";
-    EXPECT_TRUE(bubbleShowsWithin(4.0 / 60));
+    expectBubbleAt(start + 40);  // hidden until the next
 }
 
 // Every change of view starts the 20 s afresh with that view's tool; the
@@ -166,10 +172,9 @@ TEST_F(HintBubbleTest, EveryViewStartsItAfreshAndTheNoteSilencesIt) {
     EXPECT_EQ(hints()->getScheduledTool(), 0) << "the picker is up";
     EXPECT_FALSE(bubbleShowsWithin(1));
     tapNode(findByPicture("dia_useglassicon2_1.png"));  // the mouth
-    stepFrames(2);
+    const double mouth = now();
     EXPECT_EQ(hints()->getScheduledTool(), ToolToothBrush);
-    EXPECT_FALSE(bubbleShowsWithin(20 - 4.0 / 60));
-    EXPECT_TRUE(bubbleShowsWithin(4.0 / 60));
+    expectBubbleAt(mouth + 20);
     stepSeconds(0.6);
     EXPECT_EQ(hintTool()->pictureName(), "dia_hit6_1.png");
 
@@ -179,10 +184,10 @@ TEST_F(HintBubbleTest, EveryViewStartsItAfreshAndTheNoteSilencesIt) {
     tapTab();  // the note comes down
     EXPECT_TRUE(room_->getIsShowNote());
     EXPECT_FALSE(bubbleShowsWithin(30)) << "a hint over the note";
-    tapTab();  // and is put away
+    tapNode(note_->getSheetButton());  // and is put away
+    ASSERT_LT(waitForSchedule(3), 3);
+    expectBubbleAt(now() + 20);
     EXPECT_FALSE(room_->getIsShowNote());
-    EXPECT_FALSE(bubbleShowsWithin(20 - 4.0 / 60));
-    EXPECT_TRUE(bubbleShowsWithin(4.0 / 60));
 }
 
 // A hint asked for during a heal sequence leaves the room busy until the

@@ -192,6 +192,7 @@ TEST_F(XRayWalkTest, APressMidWalkTurnsItRound) {
         pressXRay();
         for (double after : c.pressesAfter) {
             stepWatching(after, watch);
+            log.clear();
             pressXRay();
         }
         const float from = background()->getPositionX();
@@ -295,7 +296,6 @@ TEST_F(XRayWalkTest, AHealDuringTheWalkKeepsTheButtonsStillAndTheWalkEnds) {
     pressXRay();
     stepSeconds(walk - 0.5);
     room_->showHealLayer(true);
-    fprintf(stderr, "DBG running %d count %d walking %d\n", heal()->isRunning(), heal()->getSequenceCount(), room_->getXRayWalk()->isWalking());
     EXPECT_EQ(patient()->getActionByTag(XRayWalk::kBobTag), nullptr);
     stepSeconds(0.5 + kTwoFrames);
     EXPECT_TRUE(store()->getIsXRay());
