@@ -8,7 +8,7 @@ OPENGL_TESTS = /OpenGL|WindowShellTest\.
 
 PREFIX ?= /usr/local
 
-.PHONY: deps build play headless test asan bench format clean install package
+.PHONY: deps build play demo headless test asan bench format clean install package
 
 deps:
 	@bash scripts/install-deps.sh
@@ -19,6 +19,10 @@ build: deps
 
 play: build
 	./build/default/sunnyward $(ARGS)
+
+# The automatic player plays seven visits in the real window, to watch.
+demo: build
+	./build/default/sunnyward_player --demo --patterns playable $(ARGS)
 
 test: build
 	ctest --preset default -j $(JOBS)
