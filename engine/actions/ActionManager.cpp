@@ -207,6 +207,7 @@ void ActionManager::update(float dt) {
             if (action == nullptr) {
                 continue;
             }
+            ++stepsTaken_;
             action->step(dt);
             if (element->actions[j].get() == action && action->isDone()) {
                 removeAt(*element, j);

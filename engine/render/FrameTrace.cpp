@@ -35,7 +35,7 @@ long FrameTrace::residentKiB() {
 }
 
 void FrameTrace::frame(double startMs, double workMs, bool drawn) {
-    if (file_ != nullptr) {
+    if (file_ != nullptr && (drawn || workMs >= 1.0)) {
         std::fprintf(file_, "frame %.3f %.3f %d\n", startMs, workMs, drawn ? 1 : 0);
     }
 }

@@ -83,6 +83,9 @@ bool ShellSession::open(std::string& error) {
     director.setFrameSize(frame.width, frame.height);
     director.setRenderer(&renderer());
     images_ = std::make_unique<SdlImageLoader>(renderer().blend());
+    // A window decodes pictures on worker threads so that building a scene
+    // does not stop the frames; headless runs keep decoding in place.
+    images_->setDecodeInBackground(!options_.headless);
     TextureCache::instance().setImageLoader(images_.get());
     fonts_ = std::make_unique<SdlFontBackend>();
     fonts_->attach(&renderer().blend());

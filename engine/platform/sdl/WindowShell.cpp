@@ -1,6 +1,7 @@
 #include "engine/platform/sdl/WindowShell.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 
 #include "engine/platform/Application.h"
@@ -130,7 +131,8 @@ int WindowShell::run(ScriptRunner* script) {
         owed += static_cast<double>(now - last) / ticksPerSecond;
         last = now;
         if (owed < step) {
-            SDL_Delay(static_cast<Uint32>((step - owed) * 1000.0));
+            // Whole milliseconds, rounded up: a wait below one would spin.
+            SDL_Delay(static_cast<Uint32>(std::ceil((step - owed) * 1000.0)));
             continue;
         }
         int steps = 0;
