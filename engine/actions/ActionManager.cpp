@@ -22,7 +22,7 @@ void ActionManager::addAction(Action* action, Node* target, bool paused) {
         return;
     }
     if (action->getTarget() != nullptr) {
-        Log::debug("Sunnyward", "runAction: the action is already running");
+        Log::debug(Log::defaultTag(), "runAction: the action is already running");
         return;
     }
     Element* element = find(target);
