@@ -4,7 +4,6 @@
 #include "clinic/ButtonControlLayer.h"
 #include "clinic/ClinicCodes.h"
 #include "clinic/ClinicRoomLayer.h"
-#include "clinic/RoomPictures.h"
 #include "clinic/ScrollMenuLayer.h"
 #include "data/DataManager.h"
 #include "engine/core/Create.h"
@@ -12,7 +11,6 @@
 #include "engine/ui/Menu.h"
 #include "engine/ui/MenuItemSprite.h"
 #include "overlays/NoteHeathPopupLayer.h"
-#include "sound/SoundManager.h"
 #include "zoom/CharacterZoomLayer.h"
 #include "zoom/ZoomLayer.h"
 

@@ -1,8 +1,10 @@
 #include "engine/platform/sdl/WindowShell.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 
+#include "engine/platform/AppIdentity.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/ScriptRunner.h"
 #include "engine/platform/sdl/SdlInputMapper.h"
@@ -65,8 +67,12 @@ bool WindowShell::handleWindowEvent(const SDL_WindowEvent& event, SdlInputMapper
             return true;
         case SDL_WINDOWEVENT_SIZE_CHANGED:
             // A finger on the old picture has lost its place on the new one.
-            input.cancelAll(Director::instance().getTouchDispatcher());
-            refit(input);
+            // Window systems also report the size a window already has (late,
+            // around start-up): that moves nothing, so the finger stays.
+            if (session_.output().outputSize() != fittedSize_) {
+                input.cancelAll(Director::instance().getTouchDispatcher());
+                refit(input);
+            }
             Director::instance().requestRedraw();
             return true;
         default:
@@ -95,6 +101,7 @@ void WindowShell::refit(SdlInputMapper& input) {
     if (now.width < 1 || now.height < 1) {
         return;  // some window systems size a minimised window to nothing
     }
+    fittedSize_ = now;
     Director& director = Director::instance();
     Size frame = output.fitView(session_.layoutFrame());
     director.setFrameSize(frame.width, frame.height);
@@ -105,6 +112,7 @@ int WindowShell::run(ScriptRunner* script) {
     const ShellOptions& options = session_.options();
     SdlInputMapper input(options.width, options.height);
     input.setView(session_.output().viewMapping());
+    fittedSize_ = session_.output().outputSize();
     ShellHost host(app_, session_.renderer());
     Director& director = Director::instance();
     // A still screen is left as it is on the window instead of being drawn
@@ -124,7 +132,8 @@ int WindowShell::run(ScriptRunner* script) {
         owed += static_cast<double>(now - last) / ticksPerSecond;
         last = now;
         if (owed < step) {
-            SDL_Delay(static_cast<Uint32>((step - owed) * 1000.0));
+            // Whole milliseconds, rounded up: a wait below one would spin.
+            SDL_Delay(static_cast<Uint32>(std::ceil((step - owed) * 1000.0)));
             continue;
         }
         int steps = 0;
@@ -134,7 +143,8 @@ int WindowShell::run(ScriptRunner* script) {
             if (script != nullptr) {
                 ScriptRunner::Status status = script->beforeFrame(host);
                 if (status == ScriptRunner::Status::Failed) {
-                    std::fprintf(stderr, "sunnyward: %s\n", script->error().c_str());
+                    std::fprintf(stderr, "%s: %s\n", AppIdentity::current().name.c_str(),
+                                 script->error().c_str());
                     return 1;
                 }
                 if (status == ScriptRunner::Status::Quit) {

@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include "engine/core/Size.h"
+
 namespace engine {
 
 class Application;
@@ -39,6 +41,8 @@ class WindowShell {
     Application& app_;
     bool minimised_ = false;
     bool fullscreenKeyDown_ = false;
+    // The window size the picture was last fitted to.
+    Size fittedSize_;
 };
 
 }  // namespace engine
