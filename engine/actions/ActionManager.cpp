@@ -22,7 +22,7 @@ void ActionManager::addAction(Action* action, Node* target, bool paused) {
         return;
     }
     if (action->getTarget() != nullptr) {
-        Log::debug("Sunnyward", "runAction: the action is already running");
+        Log::debug(Log::defaultTag(), "runAction: the action is already running");
         return;
     }
     Element* element = find(target);
@@ -207,6 +207,7 @@ void ActionManager::update(float dt) {
             if (action == nullptr) {
                 continue;
             }
+            ++stepsTaken_;
             action->step(dt);
             if (element->actions[j].get() == action && action->isDone()) {
                 removeAt(*element, j);

@@ -41,6 +41,9 @@ class ActionManager {
 
     void update(float dt);
 
+    // Action steps taken so far (the director's test for a frame with no work).
+    unsigned long stepsTaken() const { return stepsTaken_; }
+
   private:
     struct Element {
         Node* target = nullptr;
@@ -59,6 +62,7 @@ class ActionManager {
     std::vector<Element*> elements_;
     std::unordered_map<const Node*, Element*> byTarget_;
     bool updating_ = false;
+    unsigned long stepsTaken_ = 0;
     bool elementsDirty_ = false;
     std::vector<RefPtr<Action>> graveyard_;
 };

@@ -191,6 +191,7 @@ void Scheduler::call(Timer& timer, float dt) {
     // Timers are only freed after the update, so the call-back may safely
     // unschedule itself; renewing itself takes effect when it returns.
     timer.running = true;
+    ++callsMade_;
     timer.fn(dt);
     timer.running = false;
     if (timer.hasPending) {

@@ -43,6 +43,9 @@ class Scheduler {
 
     void update(float dt);
 
+    // Call-backs run so far (the director's test for a frame with no work).
+    unsigned long callsMade() const { return callsMade_; }
+
   private:
     struct Timer {
         std::string key;
@@ -77,6 +80,7 @@ class Scheduler {
     std::vector<Element*> elements_;
     std::unordered_map<const void*, Element*> byTarget_;
     bool updating_ = false;
+    unsigned long callsMade_ = 0;
     bool elementsDirty_ = false;
     std::vector<Timer*> graveyard_;
 };

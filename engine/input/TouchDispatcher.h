@@ -72,6 +72,7 @@ class TouchDispatcher {
     // Forgets queued events and touches in progress (no calls are made).
     void clearTouches();
     size_t activeTouchCount() const { return touches_.size(); }
+    size_t queuedEventCount() const { return queue_.size(); }
 
     enum class Phase : uint8_t { Began, Moved, Ended, Cancelled };
 

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <fstream>
 
+#include "engine/platform/AppIdentity.h"
 #include "engine/scene/TextureCache.h"
 
 namespace engine {
@@ -14,7 +15,8 @@ FrameTrace& FrameTrace::instance() {
 }
 
 FrameTrace::FrameTrace() {
-    if (const char* path = std::getenv("SUNNYWARD_FRAME_TRACE"); path != nullptr && *path != 0) {
+    std::string variable = AppIdentity::current().environmentName("FRAME_TRACE");
+    if (const char* path = std::getenv(variable.c_str()); path != nullptr && *path != 0) {
         file_ = std::fopen(path, "w");
     }
 }
@@ -35,7 +37,7 @@ long FrameTrace::residentKiB() {
 }
 
 void FrameTrace::frame(double startMs, double workMs, bool drawn) {
-    if (file_ != nullptr) {
+    if (file_ != nullptr && (drawn || workMs >= 1.0)) {
         std::fprintf(file_, "frame %.3f %.3f %d\n", startMs, workMs, drawn ? 1 : 0);
     }
 }

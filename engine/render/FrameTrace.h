@@ -6,10 +6,15 @@
 namespace engine {
 
 // A record of frames for the benchmarks in bench/, off unless the
-// environment variable SUNNYWARD_FRAME_TRACE names a file. One line per
+// environment variable <NAME>_FRAME_TRACE names a file (<NAME>: the program
+// name of the AppIdentity in capitals). One line per
 // event, times in milliseconds on the system's monotonic clock (the same
 // clock in every process, so a benchmark can compare them with its own):
-//   frame <time> <work ms> <drawn 0|1>        each frame of the loop
+//   frame <time> <work ms> <drawn 0|1>        each frame that drew or
+//                                              worked for a millisecond or more
+//                                              (idle frames are left out, so
+//                                              tracing a still screen costs
+//                                              nothing)
 //   present <time>                             a frame reached the window
 //   scene <time> <name> <rss KiB> <pictures> <picture bytes>
 //                                              a new scene is running

@@ -21,6 +21,8 @@ namespace engine {
 namespace {
 constexpr float kDefaultWidth = 480;
 constexpr float kDefaultHeight = 800;
+// Time a frame may spend making textures of pictures decoded in the background.
+constexpr double kPictureUploadBudgetMs = 4;
 
 bool contains(const std::vector<RefPtr<Scene>>& stack, const Scene* scene) {
     return std::any_of(stack.begin(), stack.end(),
@@ -57,6 +59,7 @@ void Director::setDesignResolutionFixedWidth(float designWidth) {
 
 void Director::applyDesignResolution() {
     const Size before = winSize_;
+    mayHaveChanged_ = true;
     viewScale_ = frameSize_.width / designWidth_;
     // A frame fitted to an earlier layout's shape may carry float noise in
     // its height; that noise must not add a row to the layout.
@@ -119,7 +122,7 @@ void Director::setStack(std::vector<RefPtr<Scene>> stack) {
 
 void Director::runWithScene(Scene* scene) {
     if (scene == nullptr) {
-        Log::debug("Sunnyward", "runWithScene: no scene");
+        Log::debug(Log::defaultTag(), "runWithScene: no scene");
         return;
     }
     if (running_ || !stack_.empty()) {
@@ -133,7 +136,7 @@ void Director::runWithScene(Scene* scene) {
 
 void Director::pushScene(Scene* scene) {
     if (scene == nullptr) {
-        Log::debug("Sunnyward", "pushScene: no scene");
+        Log::debug(Log::defaultTag(), "pushScene: no scene");
         return;
     }
     auto stack = stack_;
@@ -148,7 +151,7 @@ void Director::popScene() {
 
 void Director::replaceScene(Scene* scene) {
     if (scene == nullptr) {
-        Log::debug("Sunnyward", "replaceScene: no scene");
+        Log::debug(Log::defaultTag(), "replaceScene: no scene");
         return;
     }
     auto stack = stack_;
@@ -163,7 +166,7 @@ void Director::replaceScene(Scene* scene) {
 
 void Director::popSceneWith(const std::function<Scene*(Scene* below)>& wrap) {
     if (stack_.size() < 2) {
-        Log::debug("Sunnyward", "popScene: no scene below");
+        Log::debug(Log::defaultTag(), "popScene: no scene below");
         return;
     }
     auto stack = stack_;
@@ -179,7 +182,7 @@ void Director::popSceneWith(const std::function<Scene*(Scene* below)>& wrap) {
 void Director::removeFromStack(Scene* scene) {
     if (scene == nullptr || scene == running_.get() ||
         (!stack_.empty() && stack_.back().get() == scene)) {
-        Log::debug("Sunnyward", "removeFromStack: scene is showing");
+        Log::debug(Log::defaultTag(), "removeFromStack: scene is showing");
         return;
     }
     auto stack = stack_;
@@ -305,6 +308,12 @@ void Director::mainLoop(float dt, bool draw) {
 void Director::step(float dt, bool draw) {
     ++frames_;
     totalTime_ += dt;
+    const bool touched =
+        touchDispatcher_->queuedEventCount() > 0 || touchDispatcher_->activeTouchCount() > 0;
+    const unsigned long steps = actionManager_->stepsTaken();
+    const unsigned long calls = scheduler_->callsMade();
+    const Scene* shown = running_.get();
+    TextureCache::instance().finishReadyLoads(kPictureUploadBudgetMs);
     touchDispatcher_->dispatchQueued(!isInTransition());
     if (!paused_) {
         actionManager_->update(dt);
@@ -312,6 +321,12 @@ void Director::step(float dt, bool draw) {
     }
     AudioEngine::instance().update(dt);
     applySceneChange();
+    // Game code ran in this frame (a touch, an action, a call-back, a new
+    // scene), so the picture may have changed; otherwise it cannot have.
+    if (touched || steps != actionManager_->stepsTaken() || calls != scheduler_->callsMade() ||
+        shown != running_.get()) {
+        mayHaveChanged_ = true;
+    }
     if (draw && renderer_ != nullptr && (!redrawOnlyOnChange_ || frameLooksDifferent())) {
         drawScene();
     }
@@ -324,6 +339,10 @@ void Director::step(float dt, bool draw) {
 
 // Compares this frame's fingerprint with the one last drawn.
 bool Director::frameLooksDifferent() {
+    if (!mayHaveChanged_ && haveDrawn_ && !redrawRequested_) {
+        return false;  // nothing ran that could change the picture
+    }
+    mayHaveChanged_ = false;
     FrameFingerprint fingerprint;
     fingerprint.beginFrame(clearColor_);
     if (running_) {
@@ -375,6 +394,7 @@ void Director::reset() {
     frames_ = 0;
     drawnFrames_ = 0;
     sceneEnded_ = false;
+    mayHaveChanged_ = true;
     redrawOnlyOnChange_ = false;
     redrawRequested_ = false;
     haveDrawn_ = false;

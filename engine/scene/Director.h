@@ -23,6 +23,7 @@ class Transition;
 // The frame loop and the scene stack.
 //
 // One frame (`mainLoop(dt)`), in this order:
+//   0. pictures decoded in the background become textures (a few ms' worth);
 //   1. queued touches are dispatched (gesture recognisers first, then
 //      targeted handlers, then standard handlers), unless a transition runs;
 //   2. actions step by dt (not while paused);
@@ -61,8 +62,14 @@ class Director {
     bool isDisplayStats() const { return displayStats_; }
 
     // pause: scheduler and actions stop; touches and drawing go on
-    void pause() { paused_ = true; }
-    void resume() { paused_ = false; }
+    void pause() {
+        paused_ = true;
+        mayHaveChanged_ = true;
+    }
+    void resume() {
+        paused_ = false;
+        mayHaveChanged_ = true;
+    }
     bool isPaused() const { return paused_; }
 
     // scene stack
@@ -97,7 +104,10 @@ class Director {
         haveDrawn_ = false;
     }
     Renderer* getRenderer() const { return renderer_; }
-    void setClearColor(Color4F color) { clearColor_ = color; }
+    void setClearColor(Color4F color) {
+        clearColor_ = color;
+        mayHaveChanged_ = true;
+    }
     Color4F getClearColor() const { return clearColor_; }
 
     void mainLoop(float dt, bool draw = true);
@@ -106,7 +116,10 @@ class Director {
     // On: a frame the loop would draw is drawn only when it would look
     // different from the last one drawn (anything moved, faded, changed its
     // picture or text, a transition ran), so a still screen costs next to
-    // nothing. Off (the default): every frame asked for is drawn.
+    // nothing. The picture is only compared in frames where game code ran
+    // (a touch, an action step, a scheduled call-back, a scene change):
+    // changes are expected to come from the frame loop, as they do in the
+    // game. Off (the default): every frame asked for is drawn.
     void setRedrawOnlyOnChange(bool on) { redrawOnlyOnChange_ = on; }
     bool isRedrawOnlyOnChange() const { return redrawOnlyOnChange_; }
     // The next frame is drawn even if nothing changed (the window was
@@ -163,6 +176,7 @@ class Director {
     bool redrawRequested_ = false;
     bool haveDrawn_ = false;
     bool sceneEnded_ = false;
+    bool mayHaveChanged_ = true;
     const Scene* tracedScene_ = nullptr;  // only compared, never used
     uint64_t lastFingerprint_ = 0;
 };

@@ -4,4 +4,8 @@ namespace engine {
 
 ImageLoader::~ImageLoader() = default;
 
+bool ImageLoader::loadInBackground(const std::string&, Texture&) {
+    return false;
+}
+
 }  // namespace engine

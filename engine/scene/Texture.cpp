@@ -32,6 +32,20 @@ void Texture::setBackendHandle(void* handle, std::function<void(void*)> deleter)
     deleter_ = std::move(deleter);
 }
 
+void Texture::setPendingLoad(std::function<void(Texture&)> finish, std::function<bool()> ready) {
+    finish_ = std::move(finish);
+    ready_ = std::move(ready);
+}
+
+void Texture::finishLoad() {
+    if (finish_) {
+        auto finish = std::move(finish_);
+        finish_ = nullptr;
+        ready_ = nullptr;
+        finish(*this);
+    }
+}
+
 Texture::~Texture() {
     if (handle_ != nullptr && deleter_) {
         deleter_(handle_);

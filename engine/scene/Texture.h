@@ -23,6 +23,15 @@ class Texture : public Ref {
     unsigned long serial() const { return serial_; }
 
     void* backendHandle() const { return handle_; }
+
+    // A picture still being decoded elsewhere (its size is known already):
+    // `ready` says whether `finish` would not wait; `finish` waits for the
+    // decode and installs the handle. Renderers call finishLoad() before
+    // they draw the texture, so a picture never shows half there.
+    void setPendingLoad(std::function<void(Texture&)> finish, std::function<bool()> ready);
+    bool isPending() const { return static_cast<bool>(finish_); }
+    bool isPendingReady() const { return ready_ && ready_(); }
+    void finishLoad();
     // The deleter runs when the handle is replaced or the texture dies.
     void setBackendHandle(void* handle, std::function<void(void*)> deleter);
 
@@ -38,6 +47,8 @@ class Texture : public Ref {
     int height_ = 0;
     void* handle_ = nullptr;
     std::function<void(void*)> deleter_;
+    std::function<void(Texture&)> finish_;
+    std::function<bool()> ready_;
 };
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #include "engine/scene/TextureCache.h"
 
 #include <array>
+#include <chrono>
 #include <fstream>
 
 #include "engine/io/FileUtils.h"
@@ -21,7 +22,7 @@ Texture* TextureCache::addImage(const std::string& name) {
     std::string full = FileUtils::instance().fullPathForFilename(name);
     if (full.empty()) {
         if (reportedMissing_.insert(name).second) {
-            Log::debug("Sunnyward", "missing picture \"%s\"", name.c_str());
+            Log::debug(Log::defaultTag(), "missing picture \"%s\"", name.c_str());
         }
         return nullptr;
     }
@@ -32,11 +33,27 @@ Texture* TextureCache::addImage(const std::string& name) {
     return load(name, full);
 }
 
+// A PNG whose size can be read is decoded on the loader's threads (when it
+// has any) while the game goes on; anything else is decoded now.
+bool TextureCache::startInBackground(const std::string& full, Texture& texture) {
+    int w = 0, h = 0;
+    if (!readPngSize(full, w, h)) {
+        return false;
+    }
+    texture.setSize(w, h);
+    return loader_->loadInBackground(full, texture);
+}
+
 Texture* TextureCache::load(const std::string& name, const std::string& full) {
     RefPtr<Texture> texture(Texture::create(full, 0, 0));
     bool ok = false;
     if (loader_ != nullptr) {
-        ok = loader_->load(full, *texture);
+        if (startInBackground(full, *texture)) {
+            pending_.push_back(full);
+            ok = true;
+        } else {
+            ok = loader_->load(full, *texture);
+        }
     } else {
         int w = 0, h = 0;
         ok = readPngSize(full, w, h);
@@ -44,7 +61,7 @@ Texture* TextureCache::load(const std::string& name, const std::string& full) {
     }
     if (!ok) {
         if (reportedMissing_.insert(name).second) {
-            Log::debug("Sunnyward", "cannot load picture \"%s\"", full.c_str());
+            Log::debug(Log::defaultTag(), "cannot load picture \"%s\"", full.c_str());
         }
         return nullptr;
     }
@@ -65,6 +82,38 @@ size_t TextureCache::removeUnusedTextures() {
     return removed;
 }
 
+void TextureCache::finishReadyLoads(double budgetMs) {
+    using Clock = std::chrono::steady_clock;
+    auto start = Clock::now();
+    size_t kept = 0;
+    bool inTime = true;
+    for (size_t i = 0; i < pending_.size(); ++i) {
+        auto it = textures_.find(pending_[i]);
+        if (it == textures_.end() || !it->second->isPending()) {
+            continue;  // let go of, or drawn (and so finished) already
+        }
+        if (inTime && it->second->isPendingReady()) {
+            it->second->finishLoad();
+            inTime =
+                std::chrono::duration<double, std::milli>(Clock::now() - start).count() < budgetMs;
+            continue;
+        }
+        if (kept != i) {
+            pending_[kept] = std::move(pending_[i]);
+        }
+        ++kept;
+    }
+    pending_.resize(kept);
+}
+
+size_t TextureCache::pendingCount() const {
+    size_t n = 0;
+    for (const auto& [path, texture] : textures_) {
+        n += texture->isPending() ? 1 : 0;
+    }
+    return n;
+}
+
 size_t TextureCache::pixelBytes() const {
     size_t bytes = 0;
     for (const auto& [path, texture] : textures_) {
@@ -75,6 +124,7 @@ size_t TextureCache::pixelBytes() const {
 
 void TextureCache::removeAll() {
     textures_.clear();
+    pending_.clear();
     reportedMissing_.clear();
 }
 

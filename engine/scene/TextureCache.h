@@ -3,6 +3,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "engine/core/RefPtr.h"
 #include "engine/scene/Texture.h"
@@ -13,7 +14,7 @@ class ImageLoader;
 
 // Loads every picture once. Names are bare file names resolved through
 // FileUtils; textures are cached by full path. A missing or undecodable
-// picture is logged once under "Sunnyward" and yields nullptr. With no
+// picture is logged once under the engine's tag and yields nullptr. With no
 // image loader installed, a PNG's size is read from its header so layouts
 // work in device-free tests.
 class TextureCache {
@@ -29,6 +30,12 @@ class TextureCache {
     // animation or other owner uses it); the director calls it when a scene
     // has ended. Returns how many went.
     size_t removeUnusedTextures();
+    // Installs pictures whose background decode has finished, for at most
+    // about `budgetMs` (the director calls it at the start of each frame),
+    // so that few are left to wait for when they are first drawn.
+    void finishReadyLoads(double budgetMs);
+    // Pictures still decoding in the background.
+    size_t pendingCount() const;
     size_t size() const { return textures_.size(); }
     // Bytes of decoded pixels held (4 per pixel of every cached picture).
     size_t pixelBytes() const;
@@ -39,9 +46,11 @@ class TextureCache {
   private:
     TextureCache() = default;
     Texture* load(const std::string& name, const std::string& fullPath);
+    bool startInBackground(const std::string& fullPath, Texture& texture);
 
     ImageLoader* loader_ = nullptr;
     std::map<std::string, RefPtr<Texture>> textures_;
+    std::vector<std::string> pending_;  // full paths of pictures decoding in the background
     std::set<std::string> reportedMissing_;
 };
 

@@ -18,6 +18,7 @@
 #include "data/ConditionDataManager.h"
 #include "data/DataManager.h"
 #include "engine/scene/Sprite.h"
+#include "engine/ui/Menu.h"
 #include "engine/ui/MenuItemSprite.h"
 #include "tools/AbstractItem.h"
 #include "tools/RoomTreatment.h"
@@ -331,3 +332,92 @@ TEST_P(ZoomVisitByPattern, EveryComplaintIsCuredByTouchAndTheCardComes) {
 INSTANTIATE_TEST_SUITE_P(Patterns, ZoomVisitByPattern,
                          ::testing::Values(4, 41, 6, 8, 40, 10, 42, 12, 13, 14, 15, 35, 20, 43, 22,
                                            39, 21, 26, 27));
+
+// A treatment cut off (the touch cancelled, the view left with the zoom
+// button) never leaves its complaint uncurable, and a cure on its timer
+// keeps the buttons off even when the note is brought down and put away.
+TEST_F(ZoomVisitTest, InterruptedTreatmentsStillEndInACure) {
+    struct Case {
+        const char* what;
+        int pattern;
+        int disease;
+        std::function<void()> interrupt;
+        bool curedByTimer;  // the cure was given before the interruption
+    };
+    const auto germ1 = [this] {
+        const engine::Size s = tool(ToolToothBrush)->getContentSize();
+        const Point at = worldOf(zoom()->getGermMouth1());
+        return Point(at.x - s.width / 2 + 27, at.y - s.height / 2 + 20);
+    };
+    const auto leaveView = [this] {
+        tapNode(room_->getButtonControl()->getZoomBtn());
+        stepFrames(framesOf(0.6));
+        ASSERT_EQ(menu()->getPartZoom(), ZoomPartNone);
+    };
+    const Case cases[] = {
+        {"brushing, the touch cancelled", 10, 8,
+         [&] {
+             openPart(ZoomPartMouth);
+             pickUp(ToolToothBrush, germ1);
+             hold(germ1, 0.3);
+             touchCancel(0);
+             stepFrames(framesOf(1.0));
+             EXPECT_TRUE(isAtRest(tool(ToolToothBrush)));
+             leaveView();
+         },
+         false},
+        {"brushing, the view left within the stroke's second", 10, 8,
+         [&] {
+             openPart(ZoomPartMouth);
+             use(ToolToothBrush, germ1, 0.1);
+             EXPECT_TRUE(view()->getBrushLock(1));
+             leaveView();
+         },
+         false},
+        {"red eyes, the view left after one drop", 8, 5,
+         [&] {
+             openPart(ZoomPartEye);
+             use(
+                 ToolEyeDrops, [this] { return view()->getEyeLeftHome(); }, 0.3);
+             leaveView();
+         },
+         false},
+        {"a cast setting, the note down and up", 15, 14,
+         [&] {
+             tapDot(4);
+             openPart(ZoomPartLeftArm);
+             const auto injury = [this] { return worldOf(zoom()->getHandInjury()); };
+             bringIntoReach(injury);
+             use(ToolPlaster, injury, 0.2);
+             ASSERT_TRUE(view()->isCureUnderWay());
+             tapTab();
+             tapTab();
+             EXPECT_TRUE(view()->isCureUnderWay());
+             EXPECT_FALSE(room_->getButtonControl()->getPMenu()->isTouchEnabled());
+             tapNode(room_->getButtonControl()->getZoomBtn());  // does nothing
+             EXPECT_EQ(menu()->getPartZoom(), ZoomPartLeftArm);
+             waitForHeal(4);
+         },
+         true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        visit(c.pattern);
+        c.interrupt();
+        if (HasFatalFailure()) {
+            return;
+        }
+        if (!c.curedByTimer) {
+            ASSERT_EQ(uncured().size(), 1u);
+            cure(c.disease, uncured().front().second);
+        }
+        EXPECT_TRUE(uncured().empty());
+        stepFrames(framesOf(3.0));
+        EXPECT_NE(room_->getResultLayer(), nullptr);
+        TearDown();
+        SetUp();
+        scene_ = nullptr;
+        room_ = nullptr;
+        note_ = nullptr;
+    }
+}

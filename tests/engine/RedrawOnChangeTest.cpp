@@ -85,6 +85,9 @@ TEST_F(RedrawOnChangeTest, AStillScreenIsDrawnOnceAndThenLeftAlone) {
     EXPECT_EQ(drawnOver(30), 0u);
     Director::instance().requestRedraw();
     EXPECT_EQ(drawnOver(5), 1u);
+    // A touch that lands on nothing changes nothing.
+    tap(10, 10);
+    EXPECT_EQ(drawnOver(5), 0u);
 }
 
 struct Change {
@@ -122,10 +125,15 @@ TEST_F(RedrawOnChangeTest, EveryVisibleChangeDrawsOneFrame) {
     drawnOver(1);
     for (const Change& change : changes) {
         SCOPED_TRACE(change.name);
-        change.apply(*this);
+        // As in the game, the change comes from code the frame loop runs.
+        scene_->scheduleOnce([&](float) { change.apply(*this); }, "change", 0);
         EXPECT_EQ(drawnOver(1), 1u);
         EXPECT_EQ(drawnOver(3), 0u);
     }
+    // A call-back that changes nothing visible draws nothing.
+    scene_->scheduleOnce([this](float) { sprite_->setPosition(sprite_->getPosition()); }, "same",
+                         0);
+    EXPECT_EQ(drawnOver(1), 0u);
 }
 
 TEST_F(RedrawOnChangeTest, RunningActionsAndTransitionsDrawEveryFrame) {

@@ -217,9 +217,12 @@ TEST_F(SdlMixerAudioTest, PreloadedEffectsAreDecodedLaterAndLongOnesLetGo) {
     }
     EXPECT_EQ(audio.bank().effectCount(), 0u);
     EXPECT_EQ(audio.eventLog().size(), 4u);  // every preload is still logged as it is asked
-    frames(1);
+    frames(1);                               // the first goes to the worker
+    audio.waitForDecoder();
     EXPECT_NE(audio.bank().find("short.wav"), nullptr);
     EXPECT_EQ(audio.bank().find("tune.wav"), nullptr);
+    frames(1);
+    audio.waitForDecoder();
     frames(3);
     EXPECT_NE(audio.bank().find("tune.wav"), nullptr);
     EXPECT_EQ(audio.bank().find("music.wav"), nullptr);
@@ -237,6 +240,27 @@ TEST_F(SdlMixerAudioTest, PreloadedEffectsAreDecodedLaterAndLongOnesLetGo) {
     unsigned short_ = audio.playEffect("short.wav");
     audio.stopEffect(short_);
     EXPECT_NE(audio.bank().find("short.wav"), nullptr);  // short ones stay decoded
+}
+
+// Decoded effects stay within a budget: when one ends, those played longest
+// ago go first; one still playing is never let go.
+TEST_F(SdlMixerAudioTest, DecodedEffectsStayWithinTheirBudget) {
+    SdlMixerAudio& audio = install<SdlMixerAudio>();
+    audio.setDecodedBudget(550 * 1024);
+    unsigned shortId = audio.playEffect("short.wav");
+    unsigned tuneId = audio.playEffect("tune.wav");
+    unsigned longId = audio.playEffect("long.wav");
+    audio.stopEffect(tuneId);
+    EXPECT_NE(audio.bank().find("short.wav"), nullptr) << "still playing";
+    EXPECT_EQ(audio.bank().find("tune.wav"), nullptr);
+    audio.stopEffect(shortId);
+    EXPECT_EQ(audio.bank().find("short.wav"), nullptr);
+    audio.stopEffect(longId);
+    EXPECT_NE(audio.bank().find("long.wav"), nullptr) << "within the budget on its own";
+    EXPECT_LE(audio.bank().decodedBytes(), 550u * 1024);
+    unsigned again = audio.playEffect("short.wav");
+    EXPECT_TRUE(isActive(again));
+    EXPECT_EQ(Mix_Playing(-1), 1);
 }
 
 // Virtual time: a 0.4 s effect ends 24 frames of 1/60 s after it started.

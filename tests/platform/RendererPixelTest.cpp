@@ -4,11 +4,15 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <fstream>
+#include <iterator>
+#include <memory>
 
 #include "PlatformFixture.h"
 #include "TubeNode.h"
 #include "engine/core/Create.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/sdl/SdlImageLoader.h"
 #include "engine/render/sdl/SdlRenderer.h"
 #include "engine/scene/ColorLayer.h"
 #include "engine/scene/Director.h"
@@ -224,6 +228,45 @@ TEST_P(RendererPixelTest, SmoothEdgesHaveNoDarkRim) {
         EXPECT_GT(blended, 50) << "the edge is not smoothed";
         square->removeFromParent();
     }
+}
+
+// In a window pictures are decoded on worker threads: a sprite is sized at
+// once, and its picture is there in the first frame that draws it. A file
+// that only looks like a PNG is reported once and draws nothing.
+TEST_P(RendererPixelTest, PicturesDecodedInTheBackgroundShowInTheirFirstFrame) {
+    ImageLoader* inPlace = TextureCache::instance().getImageLoader();
+    auto background = std::make_unique<SdlImageLoader>(engine_->renderer().blend());
+    background->setDecodeInBackground(true);
+    TextureCache::instance().setImageLoader(background.get());
+    LogCapture log;
+    engine_->write("late.png", 40, 30, kRed);
+    engine_->write("broken.png", 40, 30, kRed);
+    std::string broken = engine_->resources().file("broken.png");
+    std::string bytes;
+    {
+        std::ifstream in(broken, std::ios::binary);
+        bytes.assign(std::istreambuf_iterator<char>(in), {});
+    }
+    std::ofstream(broken, std::ios::binary) << bytes.substr(0, 33) << "garbage";
+    Sprite* late = Sprite::create("late.png");
+    Sprite* bad = Sprite::create("broken.png");
+    ASSERT_NE(late, nullptr);
+    ASSERT_NE(bad, nullptr);
+    EXPECT_EQ(late->getContentSize(), Size(40, 30));
+    EXPECT_TRUE(late->getTexture()->isPending());
+    late->setPosition(100, 100);
+    bad->setPosition(300, 100);
+    scene_->addChild(late);
+    scene_->addChild(bad);
+    std::vector<Rgba> frame = engine_->frame();
+    EXPECT_FALSE(late->getTexture()->isPending());
+    EXPECT_TRUE(near(engine_->atWorld(frame, 100, 100), kRed, 8));
+    EXPECT_TRUE(near(engine_->atWorld(frame, 300, 100), kWhite, 8));
+    engine_->frame();
+    EXPECT_EQ(log.count("broken.png"), 1);
+    scene_->removeAllChildren();
+    TextureCache::instance().removeAll();
+    TextureCache::instance().setImageLoader(inPlace);
 }
 
 // Premultiplied blending (GL) and straight blending (software) give the

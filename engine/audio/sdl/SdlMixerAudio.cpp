@@ -22,6 +22,7 @@ SdlMixerAudio::SdlMixerAudio() {
 }
 
 SdlMixerAudio::~SdlMixerAudio() {
+    decoder_.reset();
     if (ready_) {
         Mix_HaltChannel(-1);
         Mix_HaltMusic();
@@ -37,13 +38,14 @@ void SdlMixerAudio::waitForDevice() {
         becomeReady();
     } else if (!MixerDevice::isOpening()) {
         deviceFailed_ = true;
-        logDebug("Sunnyward", "audio: %s; sound is off",
+        logDebug(Log::defaultTag(), "audio: %s; sound is off",
                  problem.empty() ? "no mixer" : problem.c_str());
     }
 }
 
 void SdlMixerAudio::becomeReady() {
     ready_ = true;
+    decoder_ = std::make_unique<EffectDecoder>();
     owner_.assign(static_cast<size_t>(Mix_AllocateChannels(kInitialChannels)), 0);
     Mix_Volume(-1, toMixerVolume(getEffectsVolume()));
     Mix_VolumeMusic(toMixerVolume(getBackgroundMusicVolume()));
@@ -68,7 +70,7 @@ void SdlMixerAudio::startPendingSound() {
     }
     for (unsigned id : waiting) {
         const Effect& effect = effects()[id];
-        Mix_Chunk* chunk = bank_.effect(effect.file);
+        Mix_Chunk* chunk = effectChunk(effect.file);
         int channel = chunk != nullptr ? startOnChannel(chunk, effect.loop) : -1;
         if (channel < 0 || channel >= static_cast<int>(owner_.size())) {
             effectFinished(id);
@@ -82,9 +84,26 @@ void SdlMixerAudio::startPendingSound() {
     }
 }
 
-// One preloaded effect a frame, so no frame waits for many.
+// The decoder's result, once it is there (or at once with `wait`).
+void SdlMixerAudio::collectDecoded(bool wait) {
+    if (decoder_ && decoder_->busy() && (wait || decoder_->finished())) {
+        std::string name = decoder_->current();
+        bank_.adopt(name, decoder_->take());
+    }
+}
+
+// Decoded now if need be: waits for the decoder when it has this one in hand.
+Mix_Chunk* SdlMixerAudio::effectChunk(const std::string& file) {
+    if (decoder_ && decoder_->current() == file) {
+        collectDecoded(true);
+    }
+    return bank_.effect(file);
+}
+
+// The next preloaded effect goes to the decoder when it is free.
 void SdlMixerAudio::decodeAhead() {
-    while (!toDecode_.empty()) {
+    collectDecoded(false);
+    while (decoder_ && !decoder_->busy() && !toDecode_.empty() && bank_.decodedBytes() < budget_) {
         std::string file = toDecode_.front();
         toDecode_.pop_front();
         if (bank_.has(file)) {
@@ -96,8 +115,11 @@ void SdlMixerAudio::decodeAhead() {
         if (!path.empty() && !ec && bytes > static_cast<uintmax_t>(kAheadDecodeFileBytes)) {
             continue;  // long: decoded when it is played
         }
-        bank_.effect(file);
-        return;
+        if (!path.empty()) {
+            decoder_->start(file, path);
+            return;
+        }
+        bank_.effect(file);  // reports it missing
     }
 }
 
@@ -106,12 +128,14 @@ bool SdlMixerAudio::isPlayingFile(const std::string& file) const {
                        [&](const auto& live) { return effectFile(live.first) == file; });
 }
 
-// A long effect's samples are many megabytes: decoded again when replayed.
-void SdlMixerAudio::letGoIfLong(const std::string& file) {
+// After an effect ends: a long one's samples (many megabytes) go at once,
+// to be decoded again when replayed, and the rest stay within the budget.
+void SdlMixerAudio::releaseSamples(const std::string& file) {
     const Mix_Chunk* chunk = bank_.find(file);
     if (chunk != nullptr && chunk->alen > kKeptSampleBytes && !isPlayingFile(file)) {
         bank_.forget(file);
     }
+    bank_.trim(budget_, [this](const std::string& name) { return isPlayingFile(name); });
 }
 
 int SdlMixerAudio::toMixerVolume(float volume) {
@@ -193,7 +217,7 @@ unsigned SdlMixerAudio::playEffect(const std::string& file, bool loop) {
     if (!ready_) {
         return id;  // starts when the device is open
     }
-    Mix_Chunk* chunk = bank_.effect(file);
+    Mix_Chunk* chunk = effectChunk(file);
     int channel = chunk != nullptr ? startOnChannel(chunk, loop) : -1;
     if (channel < 0 || channel >= static_cast<int>(owner_.size())) {
         effectFinished(id);  // silent: missing, undecodable or no channel
@@ -235,7 +259,7 @@ void SdlMixerAudio::finish(unsigned id) {
     std::string file = known != effects().end() ? known->second.file : std::string();
     release(id);
     record("effectFinished", file, id);
-    letGoIfLong(file);
+    releaseSamples(file);
 }
 
 void SdlMixerAudio::pauseEffect(unsigned id) {
@@ -264,7 +288,7 @@ void SdlMixerAudio::stopEffect(unsigned id) {
     }
     AudioEngine::stopEffect(id);
     if (ready_) {
-        letGoIfLong(file);
+        releaseSamples(file);
     }
 }
 

@@ -2,10 +2,12 @@
 
 #include <deque>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/audio/AudioEngine.h"
+#include "engine/audio/sdl/EffectDecoder.h"
 #include "engine/audio/sdl/SoundBank.h"
 
 namespace engine {
@@ -22,8 +24,9 @@ namespace engine {
 // Start-up stays fast: the device may still be opening (MixerDevice::
 // openInBackground) when the game starts; until it is open, calls only keep
 // state, and the music and effects that should be playing then start.
-// Preloaded effects are decoded one per frame after that (long ones only
-// when first played), and a long effect's samples are let go when it ends.
+// Preloaded effects are decoded one after the other on a worker thread after
+// that (long ones only when first played), and a long effect's samples are
+// let go when it ends.
 class SdlMixerAudio : public AudioEngine {
   public:
     SdlMixerAudio();
@@ -53,6 +56,8 @@ class SdlMixerAudio : public AudioEngine {
     bool isReady() const { return ready_; }
     // Preloaded effects not decoded yet.
     size_t pendingDecodes() const { return toDecode_.size(); }
+    // Waits for the effect the worker is decoding, if any, and keeps it.
+    void waitForDecoder() { collectDecoded(true); }
     const SoundBank& bank() const { return bank_; }
 
     // An effect file larger than this is decoded when it is first played,
@@ -60,13 +65,19 @@ class SdlMixerAudio : public AudioEngine {
     static constexpr long kAheadDecodeFileBytes = 100 * 1024;
     // Decoded samples larger than this are let go when the effect ends.
     static constexpr unsigned kKeptSampleBytes = 1024 * 1024;
+    // At most this many bytes of decoded effects are kept (those played
+    // longest ago go first; playing ones stay).
+    static constexpr size_t kDefaultDecodedBudget = 12 * 1024 * 1024;
+    void setDecodedBudget(size_t bytes) { budget_ = bytes; }
 
   private:
     void waitForDevice();
     void becomeReady();
     void startPendingSound();
     void decodeAhead();
-    void letGoIfLong(const std::string& file);
+    void collectDecoded(bool wait);
+    Mix_Chunk* effectChunk(const std::string& file);
+    void releaseSamples(const std::string& file);
     bool isPlayingFile(const std::string& file) const;
     int startOnChannel(Mix_Chunk* chunk, bool loop);
     int channelOf(unsigned id) const;
@@ -75,11 +86,13 @@ class SdlMixerAudio : public AudioEngine {
     static int toMixerVolume(float volume);
 
     SoundBank bank_;
+    size_t budget_ = kDefaultDecodedBudget;
     bool ready_ = false;
     bool deviceFailed_ = false;
     std::deque<std::string> toDecode_;
-    std::vector<unsigned> owner_;       // effect id per channel, 0 = none
-    std::map<unsigned, int> channels_;  // live effect id -> channel
+    std::unique_ptr<EffectDecoder> decoder_;  // while the mixer is open
+    std::vector<unsigned> owner_;             // effect id per channel, 0 = none
+    std::map<unsigned, int> channels_;        // live effect id -> channel
 };
 
 }  // namespace engine

@@ -22,6 +22,8 @@ void SoundBank::clear() {
     }
     effects_.clear();
     music_.clear();
+    lastUse_.clear();
+    bytes_ = 0;
 }
 
 const Mix_Chunk* SoundBank::find(const std::string& name) const {
@@ -29,17 +31,53 @@ const Mix_Chunk* SoundBank::find(const std::string& name) const {
     return known != effects_.end() ? known->second : nullptr;
 }
 
+void SoundBank::adopt(const std::string& name, Mix_Chunk* chunk) {
+    if (chunk == nullptr || has(name)) {
+        if (chunk != nullptr) {
+            Mix_FreeChunk(chunk);
+        }
+        return;
+    }
+    effects_[name] = chunk;
+    lastUse_[name] = ++uses_;
+    bytes_ += chunk->alen;
+}
+
 void SoundBank::forget(const std::string& name) {
     auto known = effects_.find(name);
     if (known != effects_.end() && known->second != nullptr) {
+        bytes_ -= known->second->alen;
         Mix_FreeChunk(known->second);
         effects_.erase(known);
+        lastUse_.erase(name);
+    }
+}
+
+void SoundBank::trim(size_t budget, const std::function<bool(const std::string&)>& inUse) {
+    while (bytes_ > budget) {
+        const std::string* oldest = nullptr;
+        unsigned long oldestUse = 0;
+        for (const auto& [name, chunk] : effects_) {
+            if (chunk == nullptr || inUse(name)) {
+                continue;
+            }
+            unsigned long use = lastUse_[name];
+            if (oldest == nullptr || use < oldestUse) {
+                oldest = &name;
+                oldestUse = use;
+            }
+        }
+        if (oldest == nullptr) {
+            return;  // everything left is playing
+        }
+        forget(std::string(*oldest));
     }
 }
 
 void SoundBank::report(const std::string& name, const std::string& problem) {
     if (reported_.insert(name).second) {
-        logDebug("Sunnyward", "sound %s %s; it plays silently", name.c_str(), problem.c_str());
+        logDebug(Log::defaultTag(), "sound %s %s; it plays silently", name.c_str(),
+                 problem.c_str());
     }
 }
 
@@ -52,6 +90,7 @@ std::string SoundBank::resolve(const std::string& name) {
 }
 
 Mix_Chunk* SoundBank::effect(const std::string& name) {
+    lastUse_[name] = ++uses_;
     auto known = effects_.find(name);
     if (known != effects_.end()) {
         return known->second;
@@ -62,6 +101,7 @@ Mix_Chunk* SoundBank::effect(const std::string& name) {
         report(name, std::string("cannot be decoded (") + Mix_GetError() + ")");
     }
     effects_[name] = chunk;
+    bytes_ += chunk != nullptr ? chunk->alen : 0;
     return chunk;
 }
 

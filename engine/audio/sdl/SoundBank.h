@@ -2,6 +2,7 @@
 
 #include <SDL_mixer.h>
 
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
@@ -10,7 +11,7 @@ namespace engine {
 
 // Sounds decoded by SDL_mixer, loaded once each. Names are bare file names
 // found through the search paths. A file that is missing or cannot be
-// decoded gives nullptr and is logged once under "Sunnyward". Needs an open
+// decoded gives nullptr and is logged once under the engine's tag. Needs an open
 // mixer (see MixerDevice).
 class SoundBank {
   public:
@@ -28,9 +29,16 @@ class SoundBank {
     bool has(const std::string& name) const { return effects_.count(name) != 0; }
     // The decoded effect, nullptr when it is not loaded; loads nothing.
     const Mix_Chunk* find(const std::string& name) const;
+    // Keeps an effect decoded elsewhere (EffectDecoder) under `name`.
+    void adopt(const std::string& name, Mix_Chunk* chunk);
     // Frees a decoded effect (it must not be playing); loaded again on use.
     void forget(const std::string& name);
     size_t effectCount() const { return effects_.size(); }
+    // Bytes of decoded samples held.
+    size_t decodedBytes() const { return bytes_; }
+    // Frees the effects used longest ago, skipping those `inUse` names,
+    // until at most `budget` bytes of samples are held.
+    void trim(size_t budget, const std::function<bool(const std::string&)>& inUse);
 
     // Playing time of a decoded effect at the mixer's output format.
     static double seconds(const Mix_Chunk* chunk);
@@ -40,6 +48,9 @@ class SoundBank {
     void report(const std::string& name, const std::string& problem);
 
     std::map<std::string, Mix_Chunk*> effects_;
+    std::map<std::string, unsigned long> lastUse_;
+    unsigned long uses_ = 0;
+    size_t bytes_ = 0;
     std::map<std::string, Mix_Music*> music_;
     std::set<std::string> reported_;
 };

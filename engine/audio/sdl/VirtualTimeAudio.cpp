@@ -26,15 +26,28 @@ void VirtualTimeAudio::playBackgroundMusic(const std::string& file, bool loop) {
 }
 
 void VirtualTimeAudio::preloadEffect(const std::string& file) {
-    bank_.effect(file);
+    lengthOf(file);
     AudioEngine::preloadEffect(file);
+}
+
+// Only the length is kept: the samples are decoded (a broken file is found
+// as in the window) and let go.
+double VirtualTimeAudio::lengthOf(const std::string& file) {
+    auto known = lengths_.find(file);
+    if (known != lengths_.end()) {
+        return known->second;
+    }
+    Mix_Chunk* chunk = bank_.effect(file);
+    double length = chunk != nullptr ? SoundBank::seconds(chunk) : -1;
+    bank_.forget(file);
+    lengths_[file] = length;
+    return length;
 }
 
 unsigned VirtualTimeAudio::playEffect(const std::string& file, bool loop) {
     unsigned id = AudioEngine::playEffect(file, loop);
-    Mix_Chunk* chunk = bank_.effect(file);
-    double length = SoundBank::seconds(chunk);
-    if (chunk == nullptr || length <= 0) {
+    double length = lengthOf(file);
+    if (length <= 0) {
         effectFinished(id);  // plays silently: nothing to wait for
         return id;
     }

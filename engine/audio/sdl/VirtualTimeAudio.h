@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <string>
 
 #include "engine/audio/AudioEngine.h"
 #include "engine/audio/sdl/SoundBank.h"
@@ -37,12 +38,14 @@ class VirtualTimeAudio : public AudioEngine {
         double seen = 0;  // director time of the last look
     };
 
+    double lengthOf(const std::string& file);
     static Sound start(double length, bool loop);
     static bool advance(Sound& sound, bool paused);
     void updateMusic();
 
     SoundBank bank_;
     std::map<unsigned, Sound> sounds_;
+    std::map<std::string, double> lengths_;  // seconds; < 0: missing or broken
     Sound music_;
 };
 

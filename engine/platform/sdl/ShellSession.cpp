@@ -10,6 +10,7 @@
 #include "engine/audio/sdl/SdlMixerAudio.h"
 #include "engine/audio/sdl/VirtualTimeAudio.h"
 #include "engine/io/FileUtils.h"
+#include "engine/platform/AppIdentity.h"
 #include "engine/platform/Language.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Random.h"
@@ -63,8 +64,8 @@ bool ShellSession::open(std::string& error) {
         output_ =
             SdlOutput::openHeadless(options_.width, options_.height, options_.renderer, error);
     } else {
-        WindowRequest request{"Sunnyward", options_.width, options_.height, options_.sizeGiven,
-                              options_.fullscreen};
+        WindowRequest request{AppIdentity::current().windowTitle, options_.width, options_.height,
+                              options_.sizeGiven, options_.fullscreen};
         output_ = SdlOutput::openWindow(request, options_.renderer, error);
         if (output_) {
             // Laid out for the shape the window opened with; the shells
@@ -75,14 +76,18 @@ bool ShellSession::open(std::string& error) {
     if (!output_) {
         return false;
     }
-    logDebug("Sunnyward", "renderer %s, %gx%g%s", renderer().driverName().c_str(), frame.width,
-             frame.height, renderer().blend().premultiplied() ? ", premultiplied alpha" : "");
+    logDebug(Log::defaultTag(), "renderer %s, %gx%g%s", renderer().driverName().c_str(),
+             frame.width, frame.height,
+             renderer().blend().premultiplied() ? ", premultiplied alpha" : "");
     applyOptions();
     layout_ = frame;
     Director& director = Director::instance();
     director.setFrameSize(frame.width, frame.height);
     director.setRenderer(&renderer());
     images_ = std::make_unique<SdlImageLoader>(renderer().blend());
+    // A window decodes pictures on worker threads so that building a scene
+    // does not stop the frames; headless runs keep decoding in place.
+    images_->setDecodeInBackground(!options_.headless);
     TextureCache::instance().setImageLoader(images_.get());
     fonts_ = std::make_unique<SdlFontBackend>();
     fonts_->attach(&renderer().blend());
@@ -94,7 +99,7 @@ bool ShellSession::open(std::string& error) {
 
 void ShellSession::relayoutFor(Size window) {
     layout_ = output_->fitView(ViewFit::layoutFrame(window));
-    logDebug("Sunnyward", "laid out for %gx%g", layout_.width, layout_.height);
+    logDebug(Log::defaultTag(), "laid out for %gx%g", layout_.width, layout_.height);
     Director::instance().setFrameSize(layout_.width, layout_.height);
 }
 
@@ -107,7 +112,7 @@ void ShellSession::installAudio() {
     }
     std::string problem;
     if (!MixerDevice::open(options_.headless, problem)) {
-        logDebug("Sunnyward", "audio: %s; sound is off", problem.c_str());
+        logDebug(Log::defaultTag(), "audio: %s; sound is off", problem.c_str());
         return;
     }
     if (options_.headless) {

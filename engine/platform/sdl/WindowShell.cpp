@@ -1,9 +1,11 @@
 #include "engine/platform/sdl/WindowShell.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 
 #include "engine/input/TouchDispatcher.h"
+#include "engine/platform/AppIdentity.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/ResizeSettler.h"
 #include "engine/platform/ScriptRunner.h"
@@ -142,7 +144,8 @@ int WindowShell::run(ScriptRunner* script) {
         owed += static_cast<double>(now - last) / ticksPerSecond;
         last = now;
         if (owed < step) {
-            SDL_Delay(static_cast<Uint32>((step - owed) * 1000.0));
+            // Whole milliseconds, rounded up: a wait below one would spin.
+            SDL_Delay(static_cast<Uint32>(std::ceil((step - owed) * 1000.0)));
             continue;
         }
         relayoutPending_ = settler.settled(session_.output().outputSize()) || relayoutPending_;
@@ -157,7 +160,8 @@ int WindowShell::run(ScriptRunner* script) {
             if (script != nullptr) {
                 ScriptRunner::Status status = script->beforeFrame(host);
                 if (status == ScriptRunner::Status::Failed) {
-                    std::fprintf(stderr, "sunnyward: %s\n", script->error().c_str());
+                    std::fprintf(stderr, "%s: %s\n", AppIdentity::current().name.c_str(),
+                                 script->error().c_str());
                     return 1;
                 }
                 if (status == ScriptRunner::Status::Quit) {

@@ -81,6 +81,11 @@ std::function<void(void*)> BlendSupport::textureDeleter() const {
 }
 
 SDL_Texture* BlendSupport::upload(SDL_Surface* surface) const {
+    SDL_Surface* argb = prepare(surface);
+    return argb != nullptr ? uploadPrepared(argb) : nullptr;
+}
+
+SDL_Surface* BlendSupport::prepare(SDL_Surface* surface) const {
     SDL_Surface* argb = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
     if (argb == nullptr) {
         return nullptr;
@@ -91,6 +96,10 @@ SDL_Texture* BlendSupport::upload(SDL_Surface* surface) const {
     } else {
         bleedIntoClearPixels(argb);
     }
+    return argb;
+}
+
+SDL_Texture* BlendSupport::uploadPrepared(SDL_Surface* argb) const {
     SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, argb);
     SDL_FreeSurface(argb);
     if (texture != nullptr) {

@@ -31,6 +31,11 @@ class BlendSupport {
     // A texture from any surface, converted to ARGB8888 and premultiplied when
     // the renderer blends premultiplied. nullptr (SDL error set) on failure.
     SDL_Texture* upload(SDL_Surface* surface) const;
+    // The same in two halves: `prepare` does the pixel work and may run on
+    // any thread (nullptr on failure); `uploadPrepared` makes the texture on
+    // the renderer's thread and frees the prepared surface.
+    SDL_Surface* prepare(SDL_Surface* surface) const;
+    SDL_Texture* uploadPrepared(SDL_Surface* prepared) const;
     // A render target of the given size with the picture blend mode.
     SDL_Texture* createTarget(int width, int height) const;
     // Colour and opacity modulate the picture (opacity also scales colour

@@ -2,12 +2,74 @@
 
 #include <SDL_image.h>
 
+#include <algorithm>
+#include <thread>
+
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
+#include "engine/platform/Log.h"
 #include "engine/render/sdl/BlendSupport.h"
+#include "engine/render/sdl/PictureDecoder.h"
 #include "engine/scene/Texture.h"
 
 namespace engine {
 
-SdlImageLoader::SdlImageLoader(const BlendSupport& blend) : blend_(blend) {}
+SdlImageLoader::SdlImageLoader(const BlendSupport& blend) : blend_(blend) {
+#ifdef __GLIBC__
+    // Decoded pictures are large buffers that come and go with every scene.
+    // glibc raises its mmap threshold each time one is freed, after which
+    // such buffers land in the heap, fragment it and keep the memory of
+    // every visit; a fixed threshold keeps them in their own mappings, given
+    // back to the system as soon as they are freed.
+    mallopt(M_MMAP_THRESHOLD, kOwnMappingBytes);
+#endif
+}
+
+SdlImageLoader::~SdlImageLoader() {
+    *alive_ = false;  // pictures still pending stay empty
+    decoder_.reset();
+}
+
+void SdlImageLoader::setDecodeInBackground(bool on) {
+    if (!on) {
+        decoder_.reset();
+        return;
+    }
+    if (!decoder_) {
+        unsigned cores = std::thread::hardware_concurrency();
+        int threads = static_cast<int>(std::clamp(cores > 1 ? cores - 1 : 1u, 1u, 3u));
+        const BlendSupport* blend = &blend_;
+        decoder_ = std::make_unique<PictureDecoder>(
+            threads, [blend](SDL_Surface* decoded) { return blend->prepare(decoded); });
+    }
+}
+
+bool SdlImageLoader::loadInBackground(const std::string& fullPath, Texture& texture) {
+    if (!decoder_) {
+        return false;
+    }
+    std::shared_ptr<PictureDecoder::Job> job = decoder_->request(fullPath);
+    const BlendSupport* blend = &blend_;
+    std::shared_ptr<bool> alive = alive_;
+    texture.setPendingLoad(
+        [job, blend, alive](Texture& t) {
+            SDL_Surface* prepared = job->take();
+            if (!*alive) {
+                SDL_FreeSurface(prepared);
+                return;
+            }
+            SDL_Texture* handle = prepared != nullptr ? blend->uploadPrepared(prepared) : nullptr;
+            if (handle == nullptr) {
+                logDebug("Sunnyward", "cannot load picture \"%s\"", t.path().c_str());
+                return;
+            }
+            t.setBackendHandle(handle, blend->textureDeleter());
+        },
+        [job] { return job->done(); });
+    return true;
+}
 
 bool SdlImageLoader::load(const std::string& fullPath, Texture& texture) {
     SDL_Surface* surface = IMG_Load(fullPath.c_str());

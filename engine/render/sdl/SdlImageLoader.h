@@ -2,9 +2,14 @@
 
 #include <SDL.h>
 
+#include <memory>
+#include <string>
+
 #include "engine/scene/ImageLoader.h"
 
 namespace engine {
+
+class PictureDecoder;
 
 class BlendSupport;
 
@@ -13,10 +18,21 @@ class BlendSupport;
 class SdlImageLoader : public ImageLoader {
   public:
     explicit SdlImageLoader(const BlendSupport& blend);
+    ~SdlImageLoader() override;
     bool load(const std::string& fullPath, Texture& texture) override;
+    // On: pictures are decoded on worker threads (see loadInBackground) and
+    // made into textures on this thread when first drawn or when the
+    // director finds them ready. Off (the default): decoded when asked.
+    void setDecodeInBackground(bool on);
+    bool loadInBackground(const std::string& fullPath, Texture& texture) override;
+
+    // Allocations from this size up get a mapping of their own.
+    static constexpr int kOwnMappingBytes = 128 * 1024;
 
   private:
     const BlendSupport& blend_;
+    std::unique_ptr<PictureDecoder> decoder_;
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
 }  // namespace engine

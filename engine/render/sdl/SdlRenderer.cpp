@@ -137,6 +137,9 @@ void SdlRenderer::drawSprite(const Sprite& sprite, const AffineTransform& nodeTo
         fillQuad(Rect(0, 0, w, h), nodeToWorld, Color4B(sprite.getColor(), sprite.getOpacity()));
         return;
     }
+    if (texture->isPending()) {
+        texture->finishLoad();  // waits for its decode if it is not done yet
+    }
     auto* handle = static_cast<SDL_Texture*>(texture->backendHandle());
     if (handle == nullptr || sprite.getOpacity() == 0) {
         return;

@@ -1,0 +1,85 @@
+#include "engine/render/sdl/PictureDecoder.h"
+
+#include <SDL_image.h>
+
+namespace engine {
+
+PictureDecoder::Job::~Job() {
+    if (surface_ != nullptr) {
+        SDL_FreeSurface(surface_);
+    }
+}
+
+bool PictureDecoder::Job::done() const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return done_;
+}
+
+SDL_Surface* PictureDecoder::Job::take() {
+    std::unique_lock<std::mutex> lock(mutex_);
+    doneSignal_.wait(lock, [this] { return done_; });
+    SDL_Surface* surface = surface_;
+    surface_ = nullptr;
+    return surface;
+}
+
+PictureDecoder::PictureDecoder(int threads, std::function<SDL_Surface*(SDL_Surface*)> prepare)
+    : prepare_(std::move(prepare)) {
+    for (int i = 0; i < threads; ++i) {
+        workers_.emplace_back([this] { work(); });
+    }
+}
+
+PictureDecoder::~PictureDecoder() {
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        stopping_ = true;
+    }
+    wake_.notify_all();
+    for (std::thread& worker : workers_) {
+        worker.join();
+    }
+    // Jobs never started end as failed, so nobody waits for ever.
+    for (auto& job : queue_) {
+        std::lock_guard<std::mutex> lock(job->mutex_);
+        job->done_ = true;
+        job->doneSignal_.notify_all();
+    }
+}
+
+std::shared_ptr<PictureDecoder::Job> PictureDecoder::request(const std::string& path) {
+    auto job = std::make_shared<Job>();
+    job->path_ = path;
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        queue_.push_back(job);
+    }
+    wake_.notify_one();
+    return job;
+}
+
+void PictureDecoder::work() {
+    while (true) {
+        std::shared_ptr<Job> job;
+        {
+            std::unique_lock<std::mutex> lock(mutex_);
+            wake_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
+            if (stopping_) {
+                return;
+            }
+            job = queue_.front();
+            queue_.pop_front();
+        }
+        SDL_Surface* decoded = IMG_Load(job->path_.c_str());
+        SDL_Surface* prepared = decoded != nullptr ? prepare_(decoded) : nullptr;
+        if (decoded != nullptr) {
+            SDL_FreeSurface(decoded);
+        }
+        std::lock_guard<std::mutex> lock(job->mutex_);
+        job->surface_ = prepared;
+        job->done_ = true;
+        job->doneSignal_.notify_all();
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <condition_variable>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace engine {
+
+// Decodes picture files on worker threads. Each request gives a job whose
+// surface is ready when done() says so; wait() blocks until then. The work
+// (file reading, PNG decoding and `prepare`, e.g. premultiplying) happens
+// on the workers; textures are made by whoever takes the surface, on the
+// renderer's thread.
+class PictureDecoder {
+  public:
+    class Job {
+      public:
+        ~Job();
+        bool done() const;
+        // Waits for the decode; the prepared surface (now owned by the
+        // caller) or nullptr when the file could not be decoded.
+        SDL_Surface* take();
+
+      private:
+        friend class PictureDecoder;
+        std::string path_;
+        mutable std::mutex mutex_;
+        std::condition_variable doneSignal_;
+        bool done_ = false;
+        SDL_Surface* surface_ = nullptr;
+    };
+
+    // `prepare` turns the decoded surface into the one to upload (it owns
+    // neither; nullptr on failure); it runs on the workers.
+    PictureDecoder(int threads, std::function<SDL_Surface*(SDL_Surface*)> prepare);
+    ~PictureDecoder();
+    PictureDecoder(const PictureDecoder&) = delete;
+    PictureDecoder& operator=(const PictureDecoder&) = delete;
+
+    std::shared_ptr<Job> request(const std::string& path);
+
+  private:
+    void work();
+
+    std::function<SDL_Surface*(SDL_Surface*)> prepare_;
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    std::deque<std::shared_ptr<Job>> queue_;
+    bool stopping_ = false;
+    std::vector<std::thread> workers_;
+};
+
+}  // namespace engine

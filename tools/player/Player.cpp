@@ -1,0 +1,414 @@
+#include "Player.h"
+
+#include <algorithm>
+
+#include "CureBook.h"
+#include "SceneLook.h"
+#include "ToolDrag.h"
+#include "app/AbstractScene.h"
+#include "characters/AbstractCharacter.h"
+#include "clinic/ClinicRoomLayer.h"
+#include "clinic/ClinicRoomScene.h"
+#include "clinic/HealSequence.h"
+#include "clinic/MenuPageItemLayer.h"
+#include "clinic/RoomState.h"
+#include "clinic/ScrollMenuLayer.h"
+#include "data/Character.h"
+#include "data/ConditionData.h"
+#include "data/ConditionDataManager.h"
+#include "data/DataManager.h"
+#include "engine/scene/Director.h"
+#include "engine/ui/MenuItem.h"
+#include "engine/ui/MenuItemSprite.h"
+#include "overlays/NoteHeathPopupLayer.h"
+#include "overlays/ResultLayer.h"
+#include "screens/CharacterSelectedLayer.h"
+#include "screens/HelpScene.h"
+#include "screens/HomeLayer.h"
+#include "screens/SplashLayer.h"
+#include "tools/AbstractItem.h"
+#include "tools/ToolCatalog.h"
+
+namespace {
+
+constexpr double kFrameSeconds = 1.0 / 60.0;
+constexpr int kAttemptsPerComplaint = 4;
+constexpr double kAfterToolUse = 2.5;  // the cure's hand-over comes about 2 s later
+constexpr float kToolFootUnderLips = 40;
+constexpr float kIceBelowHairline = 40;
+
+std::vector<int> uncuredComplaints() {
+    std::vector<int> ids;
+    ConditionDataManager* conditions = DataManager::shareDataManager()->getConditionDataManager();
+    if (conditions == nullptr) {
+        return ids;
+    }
+    for (const auto& condition : conditions->getAllList()) {
+        if (!condition->getClearFlag()) {
+            ids.push_back(condition->getDiseaseId());
+        }
+    }
+    return ids;
+}
+
+AbstractItem* toolInTray(ClinicRoomLayer* room, const ToolInfo& info) {
+    const auto& pages = room->getPages();
+    if (info.page < 1 || info.page > static_cast<int>(pages.size())) {
+        return nullptr;
+    }
+    MenuPageItemLayer* page = pages.at(info.page - 1).get();
+    switch (info.slot) {
+        case ToolSlot::Left:
+            return page->getLeftItem();
+        case ToolSlot::Middle:
+            return page->getMiddleItem();
+        case ToolSlot::Right:
+            return page->getRightItem();
+    }
+    return nullptr;
+}
+
+std::optional<engine::Point> shownAnchor(const engine::Node* node) {
+    if (!SceneLook::isShown(node)) {
+        return std::nullopt;
+    }
+    return SceneLook::anchor(node);
+}
+
+// Where each kind of aim lies on the live patient.
+std::vector<ToolDrag::AimFn> aimsFor(CureBook::Aim aim, ClinicRoomLayer* room, AbstractItem* tool) {
+    AbstractCharacter* patient = room->getPatient();
+    switch (aim) {
+        case CureBook::Aim::UnderMouth:
+            return {[patient]() -> std::optional<engine::Point> {
+                auto mouth = shownAnchor(patient->getMouseChar());
+                if (!mouth) {
+                    return std::nullopt;
+                }
+                return *mouth - engine::Point(0, kToolFootUnderLips);
+            }};
+        case CureBook::Aim::Forehead:
+            return {[patient]() -> std::optional<engine::Point> {
+                engine::Sprite* face = patient->getFaceChar();
+                if (!SceneLook::isShown(face)) {
+                    return std::nullopt;
+                }
+                engine::Rect box = SceneLook::worldBox(face);
+                return engine::Point(box.getMidX(), box.getMaxY() - kIceBelowHairline);
+            }};
+        case CureBook::Aim::RashSpots: {
+            std::vector<ToolDrag::AimFn> aims;
+            engine::Sprite* spots[] = {patient->getRash1Disease(), patient->getRash2Disease(),
+                                       patient->getRash3Disease()};
+            const float nozzle = tool->getContentSize().width / 2 + 10;
+            for (engine::Sprite* spot : spots) {
+                engine::RefPtr<engine::Sprite> kept(spot);
+                aims.push_back([kept, nozzle]() -> std::optional<engine::Point> {
+                    auto at = shownAnchor(kept.get());
+                    if (!at) {
+                        return std::nullopt;
+                    }
+                    // The tube's nozzle, at its left end, on the spot.
+                    return *at + engine::Point(nozzle, 15);
+                });
+            }
+            return aims;
+        }
+        case CureBook::Aim::InView:
+            break;
+    }
+    return {};
+}
+
+}  // namespace
+
+Player::Player(Options options) : options_(std::move(options)) {}
+
+Player::~Player() = default;
+
+double Player::now() const {
+    return frame_ * kFrameSeconds;
+}
+
+void Player::pause(double seconds) {
+    waitFrames_ = std::max(waitFrames_, static_cast<int>(seconds * 60 + 0.5));
+}
+
+void Player::tap(engine::Point design) {
+    finger_.press(design);
+    liftNext_ = true;
+}
+
+void Player::tapNode(const engine::Node* node) {
+    tap(SceneLook::centre(node));
+}
+
+void Player::shot(const std::string& name) {
+    if (shots_) {
+        shots_(name);
+    }
+}
+
+void Player::fail(const std::string& problem) {
+    problems_.push_back(problem);
+    finger_.liftIfDown();
+    drag_.reset();
+    finished_ = true;
+}
+
+void Player::frame() {
+    ++frame_;
+    if (finished_) {
+        return;
+    }
+    if (liftNext_) {
+        liftNext_ = false;
+        finger_.lift();
+        return;
+    }
+    if (drag_ != nullptr) {
+        const bool done = drag_->step();
+        if (drag_->takeArrival()) {
+            shot("visit" + std::to_string(visits_.size()) + "_tool_" + std::to_string(++toolUses_));
+        }
+        if (done) {
+            drag_.reset();
+            pause(kAfterToolUse);
+        }
+        return;
+    }
+    if (inVisit_ && now() - visitStart_ > options_.visitSeconds) {
+        fail("visit " + std::to_string(visits_.size()) + " did not end within " +
+             std::to_string(static_cast<int>(options_.visitSeconds)) + " s");
+        return;
+    }
+    if (waitFrames_ > 0) {
+        --waitFrames_;
+        return;
+    }
+    look();
+}
+
+void Player::look() {
+    auto* scene = dynamic_cast<AbstractScene*>(engine::Director::instance().getRunningScene());
+    if (scene == nullptr) {
+        return;  // a transition is running
+    }
+    engine::Node* layer = scene->getMainLayer();
+    const bool newScreen = scene != lastScreen_;
+    lastScreen_ = scene;
+    if (auto* rooms = dynamic_cast<ClinicRoomScene*>(scene)) {
+        room(rooms->getRoom());
+    } else if (auto* waiting = dynamic_cast<CharacterSelectedLayer*>(layer)) {
+        if (newScreen) {
+            arrivedInWaitingRoom();
+        } else {
+            waitingRoom(waiting);
+        }
+    } else if (auto* title = dynamic_cast<HomeLayer*>(layer)) {
+        if (newScreen) {
+            arrivedHome();
+        } else {
+            home(title);
+        }
+    } else if (dynamic_cast<SplashLayer*>(layer) != nullptr) {
+        splash();
+    } else if (auto* help = dynamic_cast<HelpScene*>(scene)) {
+        tapNode(help->getCloseButton());  // not meant to be here: back out
+        pause(1);
+    }
+}
+
+void Player::splash() {
+    const engine::Size size = engine::Director::instance().getWinSize();
+    tap(engine::Point(size.width / 2, size.height / 2));
+    pause(1);
+}
+
+void Player::home(HomeLayer* layer) {
+    if (finished_ || layer->isIntroRunning()) {
+        return;
+    }
+    if (layer->isStartRunning()) {
+        if (!storySkipped_) {
+            storySkipped_ = true;
+            const engine::Size size = engine::Director::instance().getWinSize();
+            tap(engine::Point(size.width / 2, size.height / 2));
+        }
+        pause(0.5);
+        return;
+    }
+    if (SceneLook::isShown(layer->getPlayButton())) {
+        storySkipped_ = false;
+        tapNode(layer->getPlayButton());
+        pause(1);
+    }
+}
+
+void Player::arrivedHome() {
+    if (!visits_.empty()) {
+        ++homeReturns_;
+        homeLevels_.push_back(PlayerLevels::now());
+        shot("home_" + std::to_string(homeReturns_));
+        if (static_cast<int>(visits_.size()) >= options_.visits) {
+            finished_ = true;
+            return;
+        }
+    }
+    pause(1);
+}
+
+void Player::arrivedInWaitingRoom() {
+    DataManager* store = DataManager::shareDataManager();
+    if (!visits_.empty() && inVisit_) {
+        Visit& visit = visits_.back();
+        inVisit_ = false;
+        visit.seconds = now() - visitStart_;
+        visit.marked = store->getCharClearFlag(characterScreenPosition(visit.patient)) != 0;
+        visit.levelsAfter = PlayerLevels::now();
+        shot("visit" + std::to_string(visits_.size()) + "_waiting_room");
+        if (!visit.cured || !visit.card) {
+            fail("visit " + std::to_string(visits_.size()) + " ended without a cure");
+            return;
+        }
+    }
+    if (store->checkAllDone()) {
+        allMarksSeen_ = true;  // the room empties and the game goes home
+        return;
+    }
+    if (!visits_.empty() && static_cast<int>(visits_.size()) >= options_.visits) {
+        finished_ = true;
+        return;
+    }
+    pause(1);
+}
+
+void Player::waitingRoom(CharacterSelectedLayer* layer) {
+    DataManager* store = DataManager::shareDataManager();
+    if (store->checkAllDone() || layer->getChosenItem() != nullptr) {
+        return;
+    }
+    for (int position = 1; position <= CharacterSelectedLayer::kPositions; ++position) {
+        engine::MenuItemSprite* button = layer->getPortraitButton(position);
+        if (!SceneLook::isShown(button) || !button->isEnabled()) {
+            continue;
+        }
+        if (!options_.patterns.empty()) {
+            const size_t turn = visits_.size() % options_.patterns.size();
+            ConditionDataManager::setFixedPatternIndex(options_.patterns[turn]);
+        }
+        tapNode(button);
+        pause(1);
+        return;
+    }
+}
+
+void Player::room(ClinicRoomLayer* room) {
+    if (!inVisit_) {
+        inVisit_ = true;
+        visitStart_ = now();
+        attempts_ = 0;
+        attemptComplaint_ = 0;
+        toolUses_ = 0;
+        cardTapped_ = false;
+        Visit visit;
+        visit.patient = static_cast<int>(DataManager::shareDataManager()->getCharSelected());
+        visit.pattern = ConditionDataManager::getFixedPatternIndex();
+        visits_.push_back(visit);
+        shot("visit" + std::to_string(visits_.size()) + "_room");
+    }
+    Visit& visit = visits_.back();
+    if (cardTapped_) {
+        return;
+    }
+    HealSequence* heal = room->getHealSequence();
+    if (heal != nullptr) {
+        visit.cures = heal->getSequenceCount();
+    }
+    // After the last cure the sequence stays on under the card.
+    ResultLayer* card = room->getResultLayer();
+    if (card != nullptr && SceneLook::isShown(card->getNextItem())) {
+        endVisit(room);
+        return;
+    }
+    if (heal != nullptr && heal->isRunning()) {
+        return;
+    }
+    NoteHeathPopupLayer* note = room->getMedicalNote();
+    if (note != nullptr && SceneLook::isShown(note->getBalloon())) {
+        pause(0.6);  // let it pop in first
+        tapNode(note->getBalloon());
+        pause(1.5);
+        return;
+    }
+    if (room->getState().getPhase() != RoomState::Phase::Examination) {
+        return;
+    }
+    if (!cureNext(room)) {
+        return;
+    }
+}
+
+void Player::endVisit(ClinicRoomLayer* room) {
+    Visit& visit = visits_.back();
+    visit.cured = uncuredComplaints().empty();
+    visit.card = true;
+    shot("visit" + std::to_string(visits_.size()) + "_card");
+    tapNode(room->getResultLayer()->getNextItem());
+    cardTapped_ = true;
+    pause(1);
+}
+
+bool Player::cureNext(ClinicRoomLayer* room) {
+    const std::vector<int> uncured = uncuredComplaints();
+    if (uncured.empty()) {
+        return false;  // the last cure is on its way to the card
+    }
+    const int complaint = uncured.front();
+    const CureBook::Entry* entry = CureBook::find(complaint);
+    if (entry == nullptr || !entry->playable) {
+        fail("cannot cure complaint " + std::to_string(complaint) + ": " +
+             (entry != nullptr ? entry->reason : "no cure known"));
+        return false;
+    }
+    return takeTool(room, complaint);
+}
+
+bool Player::takeTool(ClinicRoomLayer* room, int complaint) {
+    const CureBook::Entry* entry = CureBook::find(complaint);
+    const ToolInfo* info = ToolCatalog::find(entry->tool);
+    ScrollMenuLayer* menu = room->getToolMenu();
+    if (info == nullptr || menu == nullptr) {
+        fail("no tool tray for complaint " + std::to_string(complaint));
+        return false;
+    }
+    if (menu->getCurrentPage() != info->page) {
+        const auto& dots = room->getPageDots();
+        if (info->page < 1 || info->page > static_cast<int>(dots.size())) {
+            fail("no page dot for page " + std::to_string(info->page));
+            return false;
+        }
+        tapNode(dots.at(info->page - 1).get());
+        pause(1.2);
+        return false;
+    }
+    AbstractItem* tool = toolInTray(room, *info);
+    if (tool == nullptr || !SceneLook::isShown(tool) ||
+        tool->getPosition().distance(tool->getDefaultPosition()) > 1) {
+        pause(0.3);  // still flying home from the last use
+        return false;
+    }
+    if (complaint != attemptComplaint_) {
+        attemptComplaint_ = complaint;
+        attempts_ = 0;
+    }
+    if (++attempts_ > kAttemptsPerComplaint) {
+        fail("complaint " + std::to_string(complaint) + " not cured after " +
+             std::to_string(kAttemptsPerComplaint) + " tries with tool " +
+             std::to_string(entry->tool));
+        return false;
+    }
+    drag_ =
+        std::make_unique<ToolDrag>(tool, aimsFor(entry->aim, room, tool), entry->motion, finger_);
+    return true;
+}
