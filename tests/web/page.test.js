@@ -124,7 +124,7 @@ test("the page plays up to the medical note like the desktop", async () => {
   });
   const state = () => page.evaluate(() => window.sunnywardState());
   const runTo = async (seconds) => {
-    await page.evaluate((t) => Module._sunnyward_hold_at(t), seconds);
+    await page.evaluate((t) => Module._engine_hold_at(t), seconds);
     await page.waitForFunction((t) => window.sunnywardState().time >= t - 1e-4, seconds, {
       timeout: READY_TIMEOUT,
       polling: "raf",
