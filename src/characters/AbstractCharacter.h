@@ -28,6 +28,8 @@ class MedicalNoteData;
 class AbstractCharacter : public engine::Sprite {
   public:
     using ConditionList = engine::Array<ConditionData>;
+    // The heart's beat in the X-ray look (an action on the heart picture).
+    static constexpr int kHeartbeatTag = 0x4842;
 
     ~AbstractCharacter() override;
 
