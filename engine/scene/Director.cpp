@@ -85,7 +85,7 @@ void Director::setStack(std::vector<RefPtr<Scene>> stack) {
 
 void Director::runWithScene(Scene* scene) {
     if (scene == nullptr) {
-        Log::debug("Sunnyward", "runWithScene: no scene");
+        Log::debug(Log::defaultTag(), "runWithScene: no scene");
         return;
     }
     if (running_ || !stack_.empty()) {
@@ -99,7 +99,7 @@ void Director::runWithScene(Scene* scene) {
 
 void Director::pushScene(Scene* scene) {
     if (scene == nullptr) {
-        Log::debug("Sunnyward", "pushScene: no scene");
+        Log::debug(Log::defaultTag(), "pushScene: no scene");
         return;
     }
     auto stack = stack_;
@@ -114,7 +114,7 @@ void Director::popScene() {
 
 void Director::replaceScene(Scene* scene) {
     if (scene == nullptr) {
-        Log::debug("Sunnyward", "replaceScene: no scene");
+        Log::debug(Log::defaultTag(), "replaceScene: no scene");
         return;
     }
     auto stack = stack_;
@@ -129,7 +129,7 @@ void Director::replaceScene(Scene* scene) {
 
 void Director::popSceneWith(const std::function<Scene*(Scene* below)>& wrap) {
     if (stack_.size() < 2) {
-        Log::debug("Sunnyward", "popScene: no scene below");
+        Log::debug(Log::defaultTag(), "popScene: no scene below");
         return;
     }
     auto stack = stack_;
@@ -145,7 +145,7 @@ void Director::popSceneWith(const std::function<Scene*(Scene* below)>& wrap) {
 void Director::removeFromStack(Scene* scene) {
     if (scene == nullptr || scene == running_.get() ||
         (!stack_.empty() && stack_.back().get() == scene)) {
-        Log::debug("Sunnyward", "removeFromStack: scene is showing");
+        Log::debug(Log::defaultTag(), "removeFromStack: scene is showing");
         return;
     }
     auto stack = stack_;

@@ -1,7 +1,7 @@
 // Starts the game in the page: the settings folder is kept in the browser's
 // storage (IndexedDB) and read back before the game starts; the canvas takes
 // the page's size; options come from the query string (?seed=1&lang=ja&pattern=0;
-// &held=1 holds the game's clock at 0 until Module._sunnyward_hold_at moves it).
+// &held=1 holds the game's clock at 0 until Module._engine_hold_at moves it).
 "use strict";
 
 (function () {
@@ -58,7 +58,7 @@
     },
     onGameStarted: () => {
       if (new URLSearchParams(window.location.search).has("held")) {
-        Module._sunnyward_hold_at(0);
+        Module._engine_hold_at(0);
       }
       window.sunnywardStarted = true;
       setInterval(saveSettings, 2000);
@@ -82,7 +82,7 @@
   window.addEventListener("unhandledrejection", (event) => failed(event.reason));
 
   // The game's state (running scene, node tree with screen boxes), for tests.
-  window.sunnywardState = () => JSON.parse(Module.ccall("sunnyward_state", "string", [], []));
+  window.sunnywardState = () => JSON.parse(Module.ccall("engine_state", "string", [], []));
 
   document.addEventListener("visibilitychange", () => {
     if (document.visibilityState === "hidden") {

@@ -141,7 +141,7 @@ test("the page plays up to the medical note like the desktop", async () => {
   await started(page);
   const state = () => page.evaluate(() => window.sunnywardState());
   const runTo = async (seconds) => {
-    await page.evaluate((t) => Module._sunnyward_hold_at(t), seconds);
+    await page.evaluate((t) => Module._engine_hold_at(t), seconds);
     await reached(page, seconds);
   };
 

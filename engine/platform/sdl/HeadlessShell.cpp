@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "engine/platform/AppIdentity.h"
 #include "engine/platform/ScriptRunner.h"
 #include "engine/platform/sdl/ShellHost.h"
 #include "engine/platform/sdl/ShellSession.h"
@@ -16,7 +17,8 @@ int HeadlessShell::run(ScriptRunner& script) {
     while (true) {
         ScriptRunner::Status status = script.beforeFrame(host);
         if (status == ScriptRunner::Status::Failed) {
-            std::fprintf(stderr, "sunnyward: %s\n", script.error().c_str());
+            std::fprintf(stderr, "%s: %s\n", AppIdentity::current().name.c_str(),
+                         script.error().c_str());
             return 1;
         }
         if (status != ScriptRunner::Status::Running) {

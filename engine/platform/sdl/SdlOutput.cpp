@@ -176,7 +176,7 @@ std::unique_ptr<SdlOutput> SdlOutput::openHeadless(int width, int height, Render
             return nullptr;
         }
         out->videoInitialised_ = true;
-        out->window_ = SDL_CreateWindow("Sunnyward", 0, 0, width, height,
+        out->window_ = SDL_CreateWindow("offscreen", 0, 0, width, height,
                                         SDL_WINDOW_HIDDEN | SDL_WINDOW_OPENGL);
         if (out->window_ == nullptr) {
             error = std::string("cannot open an offscreen window: ") + SDL_GetError();

@@ -10,6 +10,7 @@
 #include "engine/audio/sdl/SdlMixerAudio.h"
 #include "engine/audio/sdl/VirtualTimeAudio.h"
 #include "engine/io/FileUtils.h"
+#include "engine/platform/AppIdentity.h"
 #include "engine/platform/Language.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Random.h"
@@ -63,8 +64,8 @@ bool ShellSession::open(std::string& error) {
         output_ =
             SdlOutput::openHeadless(options_.width, options_.height, options_.renderer, error);
     } else {
-        WindowRequest request{"Sunnyward", options_.width, options_.height, options_.sizeGiven,
-                              options_.fullscreen};
+        WindowRequest request{AppIdentity::current().windowTitle, options_.width, options_.height,
+                              options_.sizeGiven, options_.fullscreen};
         output_ = SdlOutput::openWindow(request, options_.renderer, error);
         if (output_) {
             // Laid out once for the shape the window opened with; later
@@ -75,8 +76,9 @@ bool ShellSession::open(std::string& error) {
     if (!output_) {
         return false;
     }
-    logDebug("Sunnyward", "renderer %s, %gx%g%s", renderer().driverName().c_str(), frame.width,
-             frame.height, renderer().blend().premultiplied() ? ", premultiplied alpha" : "");
+    logDebug(Log::defaultTag(), "renderer %s, %gx%g%s", renderer().driverName().c_str(),
+             frame.width, frame.height,
+             renderer().blend().premultiplied() ? ", premultiplied alpha" : "");
     applyOptions();
     layout_ = frame;
     Director& director = Director::instance();
@@ -104,7 +106,7 @@ void ShellSession::installAudio() {
     }
     std::string problem;
     if (!MixerDevice::open(options_.headless, problem)) {
-        logDebug("Sunnyward", "audio: %s; sound is off", problem.c_str());
+        logDebug(Log::defaultTag(), "audio: %s; sound is off", problem.c_str());
         return;
     }
     if (options_.headless) {

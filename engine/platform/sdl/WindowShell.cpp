@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "engine/platform/AppIdentity.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/ScriptRunner.h"
 #include "engine/platform/sdl/SdlInputMapper.h"
@@ -142,7 +143,8 @@ int WindowShell::run(ScriptRunner* script) {
             if (script != nullptr) {
                 ScriptRunner::Status status = script->beforeFrame(host);
                 if (status == ScriptRunner::Status::Failed) {
-                    std::fprintf(stderr, "sunnyward: %s\n", script->error().c_str());
+                    std::fprintf(stderr, "%s: %s\n", AppIdentity::current().name.c_str(),
+                                 script->error().c_str());
                     return 1;
                 }
                 if (status == ScriptRunner::Status::Quit) {

@@ -26,7 +26,7 @@ constexpr const char* kSettingsFolder = "/settings/";
 
 // The page asks for the game's state (JSON: running scene, node tree with
 // screen boxes, audio) to know when a screen is ready.
-extern "C" EMSCRIPTEN_KEEPALIVE const char* sunnyward_state() {
+extern "C" EMSCRIPTEN_KEEPALIVE const char* engine_state() {
     static std::string text;
     text = engine::StateDump::instance().build().dump();
     return text.c_str();
@@ -35,10 +35,11 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* sunnyward_state() {
 namespace engine {
 
 int runApplication(Application& app, int argc, char** argv, const ProgramInfo& info) {
+    AppIdentity::use(info.identity);
     std::string error;
     std::optional<ShellOptions> options = ShellOptions::parse(argc, argv, error);
     if (!options || options->headless || !options->script.empty()) {
-        std::fprintf(stderr, "%s: %s\n", info.name.c_str(),
+        std::fprintf(stderr, "%s: %s\n", info.identity.name.c_str(),
                      options ? "the page runs no script and no headless shell" : error.c_str());
         return 2;
     }
@@ -50,11 +51,12 @@ int runApplication(Application& app, int argc, char** argv, const ProgramInfo& i
     // the session and the shell live as long as the page.
     auto* session = new ShellSession(*options, options->resources);
     if (!session->open(error)) {
-        std::fprintf(stderr, "%s: %s\n", info.name.c_str(), error.c_str());
+        std::fprintf(stderr, "%s: %s\n", info.identity.name.c_str(), error.c_str());
         return 1;
     }
     if (!app.applicationDidFinishLaunching()) {
-        std::fprintf(stderr, "%s: the application did not finish launching\n", info.name.c_str());
+        std::fprintf(stderr, "%s: the application did not finish launching\n",
+                     info.identity.name.c_str());
         return 1;
     }
     auto* shell = new WebShell(*session, app);

@@ -42,7 +42,7 @@ bool MixerDevice::open(bool dummyDriver, std::string& error) {
 void MixerDevice::openInBackground() {
     std::string error;
     if (!open(false, error)) {
-        logDebug("Sunnyward", "audio: %s; sound is off", error.c_str());
+        logDebug(Log::defaultTag(), "audio: %s; sound is off", error.c_str());
     }
 }
 
@@ -56,7 +56,7 @@ bool MixerDevice::finishOpening(bool, std::string&) {
 
 bool MixerDevice::openDummy(const char* failure, std::string& error) {
     if (failure != nullptr) {
-        logDebug("Sunnyward", "audio: no device (%s); using the dummy driver", failure);
+        logDebug(Log::defaultTag(), "audio: no device (%s); using the dummy driver", failure);
     }
     SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
     if (!openMixer()) {

@@ -24,7 +24,7 @@ constexpr double kClockSlack = ScriptRunner::kFrameSeconds / 2.0;
 
 WebShell* WebShell::running_ = nullptr;
 
-extern "C" EMSCRIPTEN_KEEPALIVE void sunnyward_hold_at(double seconds) {
+extern "C" EMSCRIPTEN_KEEPALIVE void engine_hold_at(double seconds) {
     if (WebShell* shell = WebShell::running()) {
         shell->holdAt(seconds);
     }

@@ -17,7 +17,7 @@ class ShellSession;
 // game's picture into the new canvas (bars beside it); a hidden page is the
 // host's background, a shown one its foreground.
 //
-// A page may hold the game at a moment of game time (sunnyward_hold_at from
+// A page may hold the game at a moment of game time (engine_hold_at from
 // JavaScript): the steps stop when the game's clock reaches it, that very
 // frame is drawn, and nothing moves until the next hold or a release. Tests
 // use it to act and take pictures at exact frames, as a script does.
