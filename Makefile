@@ -8,7 +8,9 @@ OPENGL_TESTS = /OpenGL|WindowShellTest\.
 
 PREFIX ?= /usr/local
 
-.PHONY: deps build play demo headless test asan bench format clean install package
+WEB_PORT ?= 8080
+
+.PHONY: deps build play demo headless test asan bench format clean install package web serve-web test-web
 
 deps:
 	@bash scripts/install-deps.sh
@@ -43,6 +45,27 @@ install: build
 package: build
 	cd build/default && cpack -G DEB -B package
 	sh packaging/check-deb.sh build/default/package/sunnyward_*.deb build/default/resources
+
+# The game as a web page in build/web/site (index.html, sunnyward.js/.wasm/.data).
+# Its libraries are built once from Debian's sources into build/web-libs; the
+# pictures and sounds are the desktop build's.
+web:
+	@bash scripts/install-deps.sh --web
+	@cmake --preset default >/dev/null
+	@cmake --build --preset default --target resources -j $(JOBS)
+	@bash scripts/web-libs.sh build/web-libs
+	@cmake --preset web >/dev/null
+	@cmake --build --preset web -j $(JOBS)
+
+# Serves the page on http://127.0.0.1:$(WEB_PORT)/ for a person to open.
+serve-web: web
+	@echo "Sunnyward: http://127.0.0.1:$(WEB_PORT)/"
+	python3 -m http.server $(WEB_PORT) --bind 127.0.0.1 --directory build/web/site
+
+# The page in headless Chromium, tapped through with touch events and
+# compared with the desktop's headless run of the same taps.
+test-web: web build
+	bash tests/web/run.sh
 
 bench: build
 	./build/default/bench/engine_bench

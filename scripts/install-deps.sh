@@ -2,6 +2,9 @@
 # Installs every Debian package Sunnyward needs to build, run, test and
 # generate its art and sound. Safe to run again: it only installs what is
 # missing. The README, .ci/run and developers all use this one list.
+#   --web  also what the web page needs: the Emscripten compiler, Debian's
+#          source tools (the page's libraries are built from Debian's
+#          sources), the font subsetter, and Chromium for the browser test.
 set -euo pipefail
 
 PACKAGES=(
@@ -23,6 +26,17 @@ PACKAGES=(
   # install and package: icons from SVG, the Debian package and its checks
   librsvg2-bin dpkg-dev desktop-file-utils appstream
 )
+
+WEB_PACKAGES=(
+  emscripten dpkg-dev fonttools chromium
+)
+if [ "${1:-}" = "--web" ]; then
+  PACKAGES+=("${WEB_PACKAGES[@]}")
+  # Node.js and npm (for the browser test's driver) may come from
+  # elsewhere than Debian; only install Debian's when there are none.
+  command -v node >/dev/null || PACKAGES+=(nodejs)
+  command -v npm >/dev/null || PACKAGES+=(npm)
+fi
 
 missing=()
 for p in "${PACKAGES[@]}"; do

@@ -22,7 +22,7 @@ void ActionManager::addAction(Action* action, Node* target, bool paused) {
         return;
     }
     if (action->getTarget() != nullptr) {
-        Log::debug("Sunnyward", "runAction: the action is already running");
+        Log::debug(Log::defaultTag(), "runAction: the action is already running");
         return;
     }
     Element* element = find(target);
@@ -85,13 +85,19 @@ void ActionManager::removeAllActionsFromTarget(Node* target) {
     if (element == nullptr) {
         return;
     }
-    for (size_t i = 0; i < element->actions.size(); ++i) {
-        if (element->actions[i]) {
-            removeAt(*element, i);
-            element = find(target);
-            if (element == nullptr) {
-                return;
-            }
+    // Outside an update removeAt closes the gap at once, so the next action
+    // moves into the slot just emptied: always take the first one left.
+    for (;;) {
+        auto& actions = element->actions;
+        auto next = std::find_if(actions.begin(), actions.end(),
+                                 [](const RefPtr<Action>& a) { return a != nullptr; });
+        if (next == actions.end()) {
+            break;
+        }
+        removeAt(*element, static_cast<size_t>(next - actions.begin()));
+        element = find(target);
+        if (element == nullptr) {
+            return;
         }
     }
     element->removed = true;

@@ -6,6 +6,7 @@
 #include <sstream>
 #include <system_error>
 
+#include "engine/platform/AppIdentity.h"
 #include "engine/platform/Log.h"
 
 namespace engine {
@@ -127,12 +128,13 @@ std::string FileUtils::getWritablePath() const {
         } else {
             base = "/tmp";
         }
-        writable_ = join(base, "sunnyward/");
+        writable_ = join(base, AppIdentity::current().dataFolder + "/");
     }
     std::error_code ec;
     fs::create_directories(writable_, ec);
     if (ec) {
-        Log::debug("Sunnyward", "cannot create %s: %s", writable_.c_str(), ec.message().c_str());
+        Log::debug(Log::defaultTag(), "cannot create %s: %s", writable_.c_str(),
+                   ec.message().c_str());
     }
     return writable_;
 }

@@ -35,8 +35,9 @@ class FileUtils {
     // Whole file, nullopt when missing or unreadable.
     std::optional<std::string> getFileData(const std::string& name) const;
 
-    // The per-user directory for settings: $XDG_DATA_HOME/sunnyward/
-    // (default ~/.local/share/sunnyward/), created when first asked for.
+    // The per-user directory for settings: $XDG_DATA_HOME/<data folder>/
+    // (default ~/.local/share/<data folder>/; see AppIdentity), created when
+    // first asked for.
     // Ends with '/'.
     std::string getWritablePath() const;
     void setWritablePath(const std::string& dir);

@@ -180,14 +180,14 @@ bool SettingsFile::read(const std::string& path, Values& values) {
     bool missing = false;
     if (!readBounded(path, text, missing, problem)) {
         if (!missing) {
-            Log::debug("Sunnyward", "settings file %s is %s; starting empty", path.c_str(),
+            Log::debug(Log::defaultTag(), "settings file %s is %s; starting empty", path.c_str(),
                        problem.c_str());
         }
         return missing;
     }
     Values read;
     if (!parse(text, read, problem)) {
-        Log::debug("Sunnyward", "settings file %s is %s; starting empty", path.c_str(),
+        Log::debug(Log::defaultTag(), "settings file %s is %s; starting empty", path.c_str(),
                    problem.c_str());
         return false;
     }
@@ -220,14 +220,15 @@ bool SettingsFile::write(const std::string& path, const Values& values) {
     std::string data;
     std::string problem;
     if (!serialise(values, data, problem)) {
-        Log::debug("Sunnyward", "cannot write settings %s: %s; the old file is kept", path.c_str(),
-                   problem.c_str());
+        Log::debug(Log::defaultTag(), "cannot write settings %s: %s; the old file is kept",
+                   path.c_str(), problem.c_str());
         return false;
     }
     std::string temp = temporaryPath(path);
     int fd = createTemporary(temp);
     if (fd < 0) {
-        Log::debug("Sunnyward", "cannot write settings %s: %s", temp.c_str(), std::strerror(errno));
+        Log::debug(Log::defaultTag(), "cannot write settings %s: %s", temp.c_str(),
+                   std::strerror(errno));
         return false;
     }
     bool ok = writeAll(fd, data) && ::fsync(fd) == 0;
@@ -237,7 +238,8 @@ bool SettingsFile::write(const std::string& path, const Values& values) {
         if (ok) {
             err = errno;
         }
-        Log::debug("Sunnyward", "cannot write settings %s: %s", path.c_str(), std::strerror(err));
+        Log::debug(Log::defaultTag(), "cannot write settings %s: %s", path.c_str(),
+                   std::strerror(err));
         ::unlink(temp.c_str());
         return false;
     }
@@ -252,7 +254,8 @@ void SettingsFile::removeStaleTemporary(const std::string& path) {
         return;
     }
     if (::unlink(temp.c_str()) == 0) {
-        Log::debug("Sunnyward", "removed a leftover temporary settings file %s", temp.c_str());
+        Log::debug(Log::defaultTag(), "removed a leftover temporary settings file %s",
+                   temp.c_str());
     }
 }
 

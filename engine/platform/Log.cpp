@@ -13,6 +13,11 @@ Log::Sink& sink() {
     return *s;
 }
 
+std::string& tagStore() {
+    static std::string* tag = new std::string("Engine");
+    return *tag;
+}
+
 char priorityLetter(Log::Priority p) {
     switch (p) {
         case Log::Priority::Verbose:
@@ -55,6 +60,14 @@ void Log::write(Priority priority, const char* tag, const std::string& message) 
 
 void Log::setSink(Sink s) {
     sink() = std::move(s);
+}
+
+const char* Log::defaultTag() {
+    return tagStore().c_str();
+}
+
+void Log::setDefaultTag(const std::string& tag) {
+    tagStore() = tag;
 }
 
 void Log::debug(const char* tag, const char* format, ...) {

@@ -5,9 +5,10 @@
 
 namespace engine {
 
-// The platform log. Every message has a priority and a tag; the game logs at
-// debug priority under "Sunnyward". The default sink writes one line per
-// message to stderr; tests install their own sink to read what was logged.
+// The platform log. Every message has a priority and a tag; the engine's own
+// lines carry defaultTag(), which follows the program's AppIdentity. The
+// default sink writes one line per message to stderr; tests install their
+// own sink to read what was logged.
 class Log {
   public:
     enum class Priority { Verbose, Debug, Info, Warn, Error };
@@ -18,6 +19,10 @@ class Log {
     static void write(Priority priority, const char* tag, const std::string& message);
     // Replaces the sink; an empty function restores the stderr sink.
     static void setSink(Sink sink);
+    // The tag of the engine's own lines ("Engine" until a program's identity
+    // names another).
+    static const char* defaultTag();
+    static void setDefaultTag(const std::string& tag);
 };
 
 // Debug-priority log line, printf style.

@@ -110,7 +110,7 @@ bool StateDump::writeFile(const std::string& path) const {
         out << build().dump(2) << '\n';
     }
     if (!out) {
-        logDebug("Sunnyward", "state dump: cannot write %s", path.c_str());
+        logDebug(Log::defaultTag(), "state dump: cannot write %s", path.c_str());
         return false;
     }
     return true;

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <fstream>
 
+#include "engine/platform/AppIdentity.h"
 #include "engine/scene/TextureCache.h"
 
 namespace engine {
@@ -14,7 +15,8 @@ FrameTrace& FrameTrace::instance() {
 }
 
 FrameTrace::FrameTrace() {
-    if (const char* path = std::getenv("SUNNYWARD_FRAME_TRACE"); path != nullptr && *path != 0) {
+    std::string variable = AppIdentity::current().environmentName("FRAME_TRACE");
+    if (const char* path = std::getenv(variable.c_str()); path != nullptr && *path != 0) {
         file_ = std::fopen(path, "w");
     }
 }

@@ -6,7 +6,8 @@
 namespace engine {
 
 // A record of frames for the benchmarks in bench/, off unless the
-// environment variable SUNNYWARD_FRAME_TRACE names a file. One line per
+// environment variable <NAME>_FRAME_TRACE names a file (<NAME>: the program
+// name of the AppIdentity in capitals). One line per
 // event, times in milliseconds on the system's monotonic clock (the same
 // clock in every process, so a benchmark can compare them with its own):
 //   frame <time> <work ms> <drawn 0|1>        each frame that drew or

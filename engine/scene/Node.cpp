@@ -159,7 +159,8 @@ void Node::addChild(Node* child, int z) {
         return;
     }
     if (child->parent_ != nullptr) {
-        Log::debug("Sunnyward", "addChild: %s already has a parent", child->typeName().c_str());
+        Log::debug(Log::defaultTag(), "addChild: %s already has a parent",
+                   child->typeName().c_str());
         return;
     }
     insertChild(child, z);
@@ -291,6 +292,15 @@ void Node::onExit() {
     for (auto& child : kids) {
         if (child->parent_ == this && child->running_) {
             child->onExit();
+        }
+    }
+}
+
+void Node::onVisibleSizeChanged(Size before, Size now) {
+    std::vector<RefPtr<Node>> kids(getChildren().begin(), getChildren().end());
+    for (auto& child : kids) {
+        if (child->parent_ == this) {
+            child->onVisibleSizeChanged(before, now);
         }
     }
 }

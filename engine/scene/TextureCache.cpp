@@ -22,7 +22,7 @@ Texture* TextureCache::addImage(const std::string& name) {
     std::string full = FileUtils::instance().fullPathForFilename(name);
     if (full.empty()) {
         if (reportedMissing_.insert(name).second) {
-            Log::debug("Sunnyward", "missing picture \"%s\"", name.c_str());
+            Log::debug(Log::defaultTag(), "missing picture \"%s\"", name.c_str());
         }
         return nullptr;
     }
@@ -61,7 +61,7 @@ Texture* TextureCache::load(const std::string& name, const std::string& full) {
     }
     if (!ok) {
         if (reportedMissing_.insert(name).second) {
-            Log::debug("Sunnyward", "cannot load picture \"%s\"", full.c_str());
+            Log::debug(Log::defaultTag(), "cannot load picture \"%s\"", full.c_str());
         }
         return nullptr;
     }

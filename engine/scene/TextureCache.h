@@ -14,7 +14,7 @@ class ImageLoader;
 
 // Loads every picture once. Names are bare file names resolved through
 // FileUtils; textures are cached by full path. A missing or undecodable
-// picture is logged once under "Sunnyward" and yields nullptr. With no
+// picture is logged once under the engine's tag and yields nullptr. With no
 // image loader installed, a PNG's size is read from its header so layouts
 // work in device-free tests.
 class TextureCache {

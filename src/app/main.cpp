@@ -7,6 +7,7 @@
 #include "app/AbstractScene.h"
 #include "app/AnalyticsLog.h"
 #include "app/AppDelegate.h"
+#include "app/GameIdentity.h"
 #include "app/GameLog.h"
 #include "app/PatternOption.h"
 #include "data/ConditionDataManager.h"
@@ -26,6 +27,7 @@ void registerDumpSections() {
 
 engine::ProgramInfo programInfo() {
     engine::ProgramInfo info;
+    info.identity = gameIdentity();
     info.version = SUNNYWARD_VERSION;
     info.summary = "A doctor game for young children: listen, look, and make seven patients well.";
     info.moreOptions = "  --pattern N                every visit draws complaint pattern N\n";
@@ -35,6 +37,7 @@ engine::ProgramInfo programInfo() {
 }  // namespace
 
 int main(int argc, char** argv) {
+    engine::AppIdentity::use(gameIdentity());
     std::optional<int> pattern;
     std::string error;
     if (!PatternOption::extract(argc, argv, pattern, error)) {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "characters/PatientLayout.h"
 #include "data/ConditionData.h"
 #include "engine/core/Array.h"
 #include "engine/core/Point.h"
@@ -28,6 +29,8 @@ class MedicalNoteData;
 class AbstractCharacter : public engine::Sprite {
   public:
     using ConditionList = engine::Array<ConditionData>;
+    // The heart's beat in the X-ray look (an action on the heart picture).
+    static constexpr int kHeartbeatTag = 0x4842;
 
     ~AbstractCharacter() override;
 
@@ -163,6 +166,8 @@ class AbstractCharacter : public engine::Sprite {
     // --- Build and layout ---------------------------------------------------
     // The picture set whose pictures this patient wears.
     virtual int characterNumber();
+    // Where this patient's parts sit (the row of its picture set).
+    const PatientLayout& layout() { return PatientLayout::forPictureSet(characterNumber()); }
     // `format` with its "%d" replaced by characterNumber(); unchanged without one.
     virtual std::string characterImageName(const char* format);
     virtual void setupData();

@@ -355,15 +355,23 @@ void AbstractCharacter::hairForXray(const char* format) {
     reloadPart(hairChar_.get(), covered ? "chara7_hair1_1.png" : format);
 }
 
+// The heart beats for ever; every switch into the X-ray look (and every
+// return to the pose in it) calls this again, so the beat running already is
+// replaced, never joined by a second one.
 void AbstractCharacter::showHeartXray() {
     Sprite* heart = heartChar_.get();
     if (heart == nullptr) {
         return;
     }
-    heart->runAction(engine::RepeatForever::create(engine::Sequence::create(
+    while (heart->getActionByTag(kHeartbeatTag) != nullptr) {
+        heart->stopActionByTag(kHeartbeatTag);
+    }
+    engine::Action* beat = engine::RepeatForever::create(engine::Sequence::create(
         {engine::ScaleTo::create(0.1f, 0.5f), engine::ScaleTo::create(0.1f, 0.4f),
          engine::DelayTime::create(1.0f), engine::ScaleTo::create(0.1f, 0.6f),
-         engine::ScaleTo::create(0.1f, 0.4f), engine::DelayTime::create(1.0f)})));
+         engine::ScaleTo::create(0.1f, 0.4f), engine::DelayTime::create(1.0f)}));
+    beat->setTag(kHeartbeatTag);
+    heart->runAction(beat);
 }
 
 void AbstractCharacter::hideXray() {

@@ -69,8 +69,10 @@ bool ClinicRoomLayer::init() {
     addLight();
     addHealSequence();
     initPauseButton();
+    addHints();
     initHintSprite();
     initHintItemSprite();
+    addXRayWalk();
     addItemForScene(DataManager::shareDataManager()->getCharSelected());
     moveCharacter();
     initStethoscope();
@@ -127,20 +129,6 @@ void ClinicRoomLayer::initPauseButton() {
     pauseMenu_->setPosition(0, 0);
     pauseMenu_->setTouchEnabled(false);
     addChild(pauseMenu_, kZPauseMenu);
-}
-
-void ClinicRoomLayer::initHintSprite() {
-    hintBubble_ = RoomPictures::sprite("dia_hint_hukidashi1_1.png");
-    hintBubble_->setPosition(winSize_.width / 4, winSize_.height / 4.5f);
-    hintBubble_->setVisible(false);
-    addChild(hintBubble_, kZHintBubble);
-}
-
-void ClinicRoomLayer::initHintItemSprite() {
-    hintTool_ = RoomPictures::sprite("dia_hit1_1.png");
-    hintTool_->setPosition(winSize_.width / 4, winSize_.height / 4.5f);
-    hintTool_->setVisible(false);
-    addChild(hintTool_, kZHintTool);
 }
 
 void ClinicRoomLayer::addItemForScene(int character) {

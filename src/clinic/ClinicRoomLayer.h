@@ -13,6 +13,7 @@ class AbstractCharacter;
 class ButtonControlLayer;
 class DebugDraw;
 class HealSequence;
+class HintBubble;
 class MenuPageItemLayer;
 class NoteHeathPopupLayer;
 class PauseLayer;
@@ -20,11 +21,11 @@ class ResultLayer;
 class ScrollMenuLayer;
 class Stethoscope;
 class ZoomLayer;
+class XRayWalk;
 class ZoomSwitcher;
 class CharacterZoomLayer;
 
 namespace engine {
-class Action;
 class Menu;
 class MenuItem;
 class Sprite;
@@ -36,10 +37,11 @@ class Sprite;
 // and leads back to the waiting room. Every child talks to it through
 // ClinicRoomDelegate only.
 //
-// The hints and the X-ray walk are not in the room yet: the delegate
-// operations that belong to them do nothing (see ClinicRoomLayerPending.cpp),
-// and no control on screen leads to them. The switching between the room and
-// the zoom views is ZoomSwitcher's (ClinicRoomLayerZoom.cpp forwards to it).
+// Larger parts are children of their own that the room's delegate
+// operations forward to: the switching between the room and the zoom views
+// (ZoomSwitcher, ClinicRoomLayerZoom.cpp), the X-ray walk (XRayWalk,
+// ClinicRoomLayerXRay.cpp) and the hints (HintBubble,
+// ClinicRoomLayerHints.cpp).
 class ClinicRoomLayer : public engine::ColorLayer, public ClinicRoomDelegate {
   public:
     // Drawing order of the room's children.
@@ -56,8 +58,6 @@ class ClinicRoomLayer : public engine::ColorLayer, public ClinicRoomDelegate {
     static constexpr int kZZoomPicker = 7;
     static constexpr int kZNote = 8;
     static constexpr int kZResultCard = 30;
-    static constexpr int kZHintBubble = 99;
-    static constexpr int kZHintTool = 100;
 
     // Seconds of the walk-in, and of the sway that ends with the note.
     static constexpr float kWalkInSeconds = 5.0f;
@@ -175,8 +175,12 @@ class ClinicRoomLayer : public engine::ColorLayer, public ClinicRoomDelegate {
     ZoomSwitcher* getZoomSwitcher() const { return zoomSwitcher_; }
     // Back to the room view with an empty zoom view (after a cure, too).
     void backToDefaultCharacter();
-    engine::Sprite* getHintBubble() const { return hintBubble_; }
-    engine::Sprite* getHintTool() const { return hintTool_; }
+    HintBubble* getHints() const { return hints_; }
+    engine::Sprite* getHintBubble() const;
+    engine::Sprite* getHintTool() const;
+    XRayWalk* getXRayWalk() const { return xRayWalk_; }
+    // The patient's height on the floor (its y), where walks leave it.
+    float patientStandingHeight() const;
     // The open pause menu, or nullptr.
     PauseLayer* getPauseLayer() const;
 
@@ -184,7 +188,6 @@ class ClinicRoomLayer : public engine::ColorLayer, public ClinicRoomDelegate {
     void initBackgrounds();
     void initPauseButton();
     void addMenuBar();
-    float patientStandingHeight() const;
     void showPageDots();
     void lightPageDot(engine::Sprite* dot, bool lit);
     void setPauseTouch(bool on);
@@ -193,6 +196,8 @@ class ClinicRoomLayer : public engine::ColorLayer, public ClinicRoomDelegate {
     // False (logged once) when the room has no patient to examine.
     bool hasPatient() const;
     void addHealSequence();
+    void addHints();
+    void addXRayWalk();
     void clearAwayForResult();
 
     NoteHeathPopupLayer* medicalNote_ = nullptr;
@@ -210,17 +215,15 @@ class ClinicRoomLayer : public engine::ColorLayer, public ClinicRoomDelegate {
     mutable bool missingPatientLogged_ = false;
     engine::Point patientStartPoint_;
     engine::Point backgroundHomePoint_;
-    engine::Sprite* hintBubble_ = nullptr;
-    engine::Sprite* hintTool_ = nullptr;
+    HintBubble* hints_ = nullptr;
+    XRayWalk* xRayWalk_ = nullptr;
     std::array<engine::Sprite*, 6> lights_{};
     engine::Size winSize_;
     engine::MenuItem* pauseItem_ = nullptr;
     engine::Menu* pauseMenu_ = nullptr;
-    engine::Action* xRayWalkAction_ = nullptr;
     HealSequence* healSequence_ = nullptr;
     ResultLayer* resultLayer_ = nullptr;
     int characterId_ = 0;
     int toolBaseHeight_ = 0;
     RoomState state_;
-    bool xRayWalkAllowed_ = true;
 };

@@ -13,6 +13,7 @@
 #include "clinic/ButtonControlLayer.h"
 #include "clinic/ClinicCodes.h"
 #include "clinic/ClinicRoomLayer.h"
+#include "clinic/ClinicRoomScene.h"
 #include "clinic/HealSequence.h"
 #include "clinic/ScrollMenuLayer.h"
 #include "data/ConditionDataManager.h"
@@ -20,6 +21,8 @@
 #include "engine/scene/Sprite.h"
 #include "engine/ui/Menu.h"
 #include "engine/ui/MenuItemSprite.h"
+#include "overlays/PauseLayer.h"
+#include "screens/HelpScene.h"
 #include "tools/AbstractItem.h"
 #include "tools/RoomTreatment.h"
 #include "tools/ToolCatalog.h"
@@ -142,6 +145,14 @@ class ZoomVisitTest : public ToolMenuTest {
             const Point px = toPixels(finger_);
             touchMove(0, px.x, px.y);
         }
+    }
+
+    // A tap with a second finger while the first may still be down.
+    void secondFingerTap(const engine::Node* node) {
+        const Point px = toPixels(worldOf(node));
+        touchDown(1, px.x, px.y);
+        touchUp(1, px.x, px.y);
+        stepFrames(1);
     }
 
     void letGo() {
@@ -361,6 +372,26 @@ TEST_F(ZoomVisitTest, InterruptedTreatmentsStillEndInACure) {
              pickUp(ToolToothBrush, germ1);
              hold(germ1, 0.3);
              touchCancel(0);
+             stepFrames(framesOf(1.0));
+             EXPECT_TRUE(isAtRest(tool(ToolToothBrush)));
+             leaveView();
+         },
+         false},
+        {"brushing, help opened mid-stroke with a second finger", 10, 8,
+         [&] {
+             openPart(ZoomPartMouth);
+             pickUp(ToolToothBrush, germ1);
+             hold(germ1, 0.3);
+             secondFingerTap(room_->getPauseItem());
+             ASSERT_NE(room_->getPauseLayer(), nullptr);
+             secondFingerTap(room_->getPauseLayer()->getHelpItem());
+             stepFrames(2);
+             auto* help = dynamic_cast<HelpScene*>(findByType("HelpScene"));
+             ASSERT_NE(help, nullptr);
+             secondFingerTap(help->getCloseButton());
+             stepFrames(framesOf(0.5));
+             ASSERT_EQ(runningScene(), static_cast<engine::Scene*>(scene_));
+             letGo();  // the first finger, long since cancelled
              stepFrames(framesOf(1.0));
              EXPECT_TRUE(isAtRest(tool(ToolToothBrush)));
              leaveView();

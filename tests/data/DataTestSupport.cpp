@@ -17,7 +17,7 @@ void DataTest::TearDown() {
 LogCapture::LogCapture() {
     engine::Log::setSink(
         [this](engine::Log::Priority, const std::string& tag, const std::string& message) {
-            if (tag == kGameLogTag) {
+            if (tag == kGameLogTag || tag == engine::Log::defaultTag()) {
                 lines_.push_back(message);
             }
         });

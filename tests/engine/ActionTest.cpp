@@ -334,6 +334,28 @@ TEST_F(ActionTest, TagsFindAndStopActions) {
     EXPECT_EQ(node_->numberOfRunningActions(), 0u);
 }
 
+// Between frames (a touch handler, a test) and inside one (a call-back),
+// stopping all actions of a node stops every one of them, however many.
+TEST_F(ActionTest, StopAllActionsStopsEveryActionOutsideAndInsideAFrame) {
+    for (const bool insideAFrame : {false, true}) {
+        SCOPED_TRACE(insideAFrame ? "from a call-back" : "between frames");
+        for (int i = 0; i < 5; ++i) {
+            node_->runAction(MoveBy::create(1, Point(1, 0)));
+        }
+        ASSERT_EQ(node_->numberOfRunningActions(), 5u);
+        if (insideAFrame) {
+            scene_->runAction(CallFunc::create([this] { node_->stopAllActions(); }));
+            stepFrames(1);
+        } else {
+            node_->stopAllActions();
+        }
+        EXPECT_EQ(node_->numberOfRunningActions(), 0u);
+        const float x = node_->getPositionX();
+        stepFrames(10);
+        EXPECT_FLOAT_EQ(node_->getPositionX(), x) << "a stopped action moved the node";
+    }
+}
+
 TEST_F(ActionTest, AnActionRunsOnOneNodeAtATime) {
     Sprite* other = Sprite::create();
     scene_->addChild(other);

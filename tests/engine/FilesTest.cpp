@@ -9,6 +9,7 @@
 #include "engine/io/FileUtils.h"
 #include "engine/io/PropertyList.h"
 #include "engine/io/SettingsStore.h"
+#include "engine/platform/AppIdentity.h"
 
 using namespace engine;
 
@@ -64,7 +65,7 @@ TEST_F(FilesTest, WritablePathFollowsXdgDataHome) {
     setenv("XDG_DATA_HOME", dir_.file("xdg").c_str(), 1);
     FileUtils::instance().reset();
     std::string path = FileUtils::instance().getWritablePath();
-    EXPECT_EQ(path, dir_.file("xdg") + "/sunnyward/");
+    EXPECT_EQ(path, dir_.file("xdg") + "/" + AppIdentity::current().dataFolder + "/");
     EXPECT_TRUE(std::filesystem::is_directory(path));
     if (old) {
         setenv("XDG_DATA_HOME", saved.c_str(), 1);

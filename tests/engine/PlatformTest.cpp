@@ -59,9 +59,9 @@ TEST(LanguageTest, JapaneseLocaleIsRecognised) {
 
 TEST(LogTest, DebugLinesReachTheSinkWithTagAndPriority) {
     LogCapture capture;
-    logDebug("Sunnyward", "value %d of %s", 3, "three");
+    logDebug("Sample", "value %d of %s", 3, "three");
     ASSERT_EQ(capture.lines().size(), 1u);
-    EXPECT_EQ(capture.lines()[0].tag, "Sunnyward");
+    EXPECT_EQ(capture.lines()[0].tag, "Sample");
     EXPECT_EQ(capture.lines()[0].message, "value 3 of three");
     EXPECT_EQ(capture.lines()[0].priority, Log::Priority::Debug);
 }

@@ -59,7 +59,7 @@ TEST_F(SpriteTest, MissingOrBrokenPictureGivesNullAndOneLogLine) {
     EXPECT_EQ(Sprite::create("broken.png"), nullptr);
     EXPECT_EQ(log.count("nowhere.png"), 1u);
     EXPECT_EQ(log.count("broken.png"), 1u);
-    EXPECT_EQ(log.lines().front().tag, "Sunnyward");
+    EXPECT_EQ(log.lines().front().tag, Log::defaultTag());
 }
 
 TEST_F(SpriteTest, ReinitialisingKeepsPlaceAndActionsButResetsLook) {

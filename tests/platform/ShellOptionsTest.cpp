@@ -6,6 +6,7 @@
 #include "PlatformFixture.h"
 #include "engine/platform/sdl/ResourceRoot.h"
 #include "engine/platform/sdl/ShellOptions.h"
+#include "tests/support/ScopedIdentity.h"
 
 using namespace engine;
 
@@ -90,19 +91,21 @@ TEST(ResourceRoot, AGivenFolderMustExist) {
 }
 
 TEST(ResourceRoot, WithoutOneTheTreeBesideTheExecutableComesFirst) {
+    enginetest::ScopedIdentity toybox(enginetest::ScopedIdentity::toybox());
     std::vector<std::string> places = ResourceRoot::candidates();
     ASSERT_GE(places.size(), 3u);
     EXPECT_NE(places[0].find("/resources"), std::string::npos);
-    EXPECT_EQ(places.back(), "/usr/share/sunnyward");
+    EXPECT_EQ(places.back(), "/usr/share/toybox-data");
 }
 
 TEST(ResourceRoot, TheInstalledPrefixComesNextAndNoBuildPathIsLookedAt) {
+    enginetest::ScopedIdentity toybox(enginetest::ScopedIdentity::toybox());
     std::vector<std::string> places = ResourceRoot::candidates();
     ASSERT_EQ(places.size(), 4u);
-    EXPECT_EQ(places[1].substr(places[1].size() - std::string("share/sunnyward").size()),
-              "share/sunnyward");
-    EXPECT_EQ(places[2], "/usr/local/share/sunnyward");
-    EXPECT_EQ(places[3], "/usr/share/sunnyward");
+    EXPECT_EQ(places[1].substr(places[1].size() - std::string("share/toybox-data").size()),
+              "share/toybox-data");
+    EXPECT_EQ(places[2], "/usr/local/share/toybox-data");
+    EXPECT_EQ(places[3], "/usr/share/toybox-data");
     std::string buildTree = std::filesystem::weakly_canonical(ENGINE_BUILD_RESOURCE_ROOT).string();
     for (const std::string& place : places) {
         EXPECT_NE(place, buildTree);
@@ -112,15 +115,16 @@ TEST(ResourceRoot, TheInstalledPrefixComesNextAndNoBuildPathIsLookedAt) {
 TEST(ResourceRoot, AnInstalledProgramFindsTheDataOfItsOwnPrefix) {
     platformtest::TempDir dir;
     namespace fs = std::filesystem;
-    const std::string prefix = dir.path() + "/opt/sunnyward";
+    enginetest::ScopedIdentity toybox(enginetest::ScopedIdentity::toybox());
+    const std::string prefix = dir.path() + "/opt/toy-box";
     fs::create_directories(prefix + "/bin");
     std::string error;
     // Nothing installed yet beside it: the error names the prefix's folder.
     if (!ResourceRoot::locateFor(prefix + "/bin/", "", error)) {
-        EXPECT_NE(error.find(prefix + "/share/sunnyward"), std::string::npos) << error;
+        EXPECT_NE(error.find(prefix + "/share/toybox-data"), std::string::npos) << error;
     }
-    fs::create_directories(prefix + "/share/sunnyward/plistfile");
-    EXPECT_EQ(ResourceRoot::locateFor(prefix + "/bin/", "", error), prefix + "/share/sunnyward");
+    fs::create_directories(prefix + "/share/toybox-data/plistfile");
+    EXPECT_EQ(ResourceRoot::locateFor(prefix + "/bin/", "", error), prefix + "/share/toybox-data");
     // A tree beside the executable (a build folder) still comes first.
     fs::create_directories(prefix + "/bin/resources/audio");
     EXPECT_EQ(ResourceRoot::locateFor(prefix + "/bin/", "", error), prefix + "/bin/resources");

@@ -75,7 +75,7 @@ TEST_F(CureBookTest, APatternIsPlayedOnlyWhenEveryComplaintIs) {
     const Case cases[] = {
         {0, true, ""},
         {17, true, ""},
-        {38, CureBook::canCure(28), "complaint 28"},
+        {38, true, ""},
         {44, false, "not in the pattern table"},
         {-1, false, "not in the pattern table"},
     };

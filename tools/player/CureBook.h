@@ -12,14 +12,23 @@ class CureBook {
   public:
     // Where the complaint is treated.
     enum class View { Room, Eyes, Mouth, Body, LeftArm, RightArm };
-    // Where the tool is held, read from the patient's live parts.
+    // Where the tool is held, read from the live parts of the patient or
+    // of the zoom view.
     enum class Aim {
-        UnderMouth,  // the tool's foot just under the lips
-        Forehead,    // on the top of the face
-        RashSpots,   // the tube's nozzle on each spot in turn
-        InView,      // on the complaint in the zoom view
+        UnderMouth,   // the tool's foot just under the lips
+        Forehead,     // on the top of the face
+        RashSpots,    // the tube's nozzle on each spot in turn
+        EyeDrops,     // over the eye (both eyes for red eyes)
+        MouthGerms,   // the bristles on each germ on the teeth in turn
+        BodyGerms,    // the spray on each germ of the complaint's group in turn
+        ToiletSeat,   // on the toilet's place in the body view
+        ArmIce,       // beside the injury
+        ArmBite,      // the spray's nozzle on the bite
+        ArmSplinter,  // the tweezers' tips on the splinter
+        ArmCast,      // on the broken place
+        ArmBandage,   // over the cut
     };
-    // What the finger does once there.
+    // How the finger works there.
     enum class Motion { Hold, Rub, Dab };
 
     struct Entry {

@@ -2,11 +2,14 @@
 
 #include <algorithm>
 
+#include "CureAims.h"
 #include "CureBook.h"
 #include "SceneLook.h"
 #include "ToolDrag.h"
 #include "app/AbstractScene.h"
 #include "characters/AbstractCharacter.h"
+#include "clinic/ButtonControlLayer.h"
+#include "clinic/ClinicCodes.h"
 #include "clinic/ClinicRoomLayer.h"
 #include "clinic/ClinicRoomScene.h"
 #include "clinic/HealSequence.h"
@@ -28,14 +31,17 @@
 #include "screens/SplashLayer.h"
 #include "tools/AbstractItem.h"
 #include "tools/ToolCatalog.h"
+#include "zoom/CharacterZoomLayer.h"
+#include "zoom/ZoomLayer.h"
 
 namespace {
 
 constexpr double kFrameSeconds = 1.0 / 60.0;
 constexpr int kAttemptsPerComplaint = 4;
 constexpr double kAfterToolUse = 2.5;  // the cure's hand-over comes about 2 s later
-constexpr float kToolFootUnderLips = 40;
-constexpr float kIceBelowHairline = 40;
+constexpr float kReachBottom = 150;    // above the tool tray
+constexpr float kReachTopMargin = 30;
+constexpr int kScrollsPerTry = 2;
 
 std::vector<int> uncuredComplaints() {
     std::vector<int> ids;
@@ -66,58 +72,6 @@ AbstractItem* toolInTray(ClinicRoomLayer* room, const ToolInfo& info) {
             return page->getRightItem();
     }
     return nullptr;
-}
-
-std::optional<engine::Point> shownAnchor(const engine::Node* node) {
-    if (!SceneLook::isShown(node)) {
-        return std::nullopt;
-    }
-    return SceneLook::anchor(node);
-}
-
-// Where each kind of aim lies on the live patient.
-std::vector<ToolDrag::AimFn> aimsFor(CureBook::Aim aim, ClinicRoomLayer* room, AbstractItem* tool) {
-    AbstractCharacter* patient = room->getPatient();
-    switch (aim) {
-        case CureBook::Aim::UnderMouth:
-            return {[patient]() -> std::optional<engine::Point> {
-                auto mouth = shownAnchor(patient->getMouseChar());
-                if (!mouth) {
-                    return std::nullopt;
-                }
-                return *mouth - engine::Point(0, kToolFootUnderLips);
-            }};
-        case CureBook::Aim::Forehead:
-            return {[patient]() -> std::optional<engine::Point> {
-                engine::Sprite* face = patient->getFaceChar();
-                if (!SceneLook::isShown(face)) {
-                    return std::nullopt;
-                }
-                engine::Rect box = SceneLook::worldBox(face);
-                return engine::Point(box.getMidX(), box.getMaxY() - kIceBelowHairline);
-            }};
-        case CureBook::Aim::RashSpots: {
-            std::vector<ToolDrag::AimFn> aims;
-            engine::Sprite* spots[] = {patient->getRash1Disease(), patient->getRash2Disease(),
-                                       patient->getRash3Disease()};
-            const float nozzle = tool->getContentSize().width / 2 + 10;
-            for (engine::Sprite* spot : spots) {
-                engine::RefPtr<engine::Sprite> kept(spot);
-                aims.push_back([kept, nozzle]() -> std::optional<engine::Point> {
-                    auto at = shownAnchor(kept.get());
-                    if (!at) {
-                        return std::nullopt;
-                    }
-                    // The tube's nozzle, at its left end, on the spot.
-                    return *at + engine::Point(nozzle, 15);
-                });
-            }
-            return aims;
-        }
-        case CureBook::Aim::InView:
-            break;
-    }
-    return {};
 }
 
 }  // namespace
@@ -374,6 +328,98 @@ bool Player::cureNext(ClinicRoomLayer* room) {
     return takeTool(room, complaint);
 }
 
+int Player::zoomPartOf(CureBook::View view) {
+    switch (view) {
+        case CureBook::View::Eyes:
+            return ZoomPartEye;
+        case CureBook::View::Mouth:
+            return ZoomPartMouth;
+        case CureBook::View::Body:
+            return ZoomPartBody;
+        case CureBook::View::LeftArm:
+            return ZoomPartLeftArm;
+        case CureBook::View::RightArm:
+            return ZoomPartRightArm;
+        case CureBook::View::Room:
+            break;
+    }
+    return ZoomPartNone;
+}
+
+// The picker's icons in order: eyes, mouth, the arm on the right of the
+// screen, the arm on the left, body.
+int Player::pickerIconOf(int part) {
+    return part == ZoomPartBody ? 4 : part - 1;
+}
+
+// Gets the screen the complaint is treated on: the room view, or the zoom
+// view of its part, through the zoom button and the picker. False while a
+// tap is on its way.
+bool Player::openView(ClinicRoomLayer* room, int part, const ToolInfo& tool) {
+    ButtonControlLayer* buttons = room->getButtonControl();
+    ZoomLayer* picker = room->getZoomPicker();
+    const int open = room->getToolMenu()->getPartZoom();
+    if (picker == nullptr && open == part && part != ZoomPartNone) {
+        return true;
+    }
+    if (picker == nullptr && open != ZoomPartNone) {
+        tapNode(buttons->getZoomBtn());  // back to the room view first
+        pause(1);
+        return false;
+    }
+    if (picker != nullptr && part == ZoomPartNone) {
+        tapNode(buttons->getZoomBtn());
+        pause(1);
+        return false;
+    }
+    // The tray pages answer their dots only in the room view.
+    if (picker == nullptr && room->getToolMenu()->getCurrentPage() != tool.page) {
+        const auto& dots = room->getPageDots();
+        if (tool.page < 1 || tool.page > static_cast<int>(dots.size())) {
+            fail("no page dot for page " + std::to_string(tool.page));
+            return false;
+        }
+        tapNode(dots.at(tool.page - 1).get());
+        pause(1.2);
+        return false;
+    }
+    if (part == ZoomPartNone) {
+        return true;
+    }
+    if (picker == nullptr) {
+        tapNode(buttons->getZoomBtn());
+    } else {
+        tapNode(picker->getIcon(pickerIconOf(part)));
+        ++zoomOpenings_;
+    }
+    pause(0.8);
+    return false;
+}
+
+// Scrolls the zoom view (its arrow) until the first place to work at is
+// between the tool tray and the top of the screen.
+bool Player::bringIntoReach(ClinicRoomLayer* room, const std::vector<ToolDrag::Aim>& aims) {
+    CharacterZoomLayer* view = room->getZoomView();
+    if (aims.empty() || view == nullptr || room->getToolMenu()->getPartZoom() == ZoomPartNone) {
+        return true;
+    }
+    std::optional<engine::Point> first;
+    for (const ToolDrag::Aim& aim : aims) {
+        if ((first = aim.where())) {
+            break;
+        }
+    }
+    const float top = engine::Director::instance().getWinSize().height - kReachTopMargin;
+    if (!first || (first->y > kReachBottom && first->y < top) || scrolls_ >= kScrollsPerTry ||
+        !SceneLook::isShown(view->getArrow())) {
+        return true;
+    }
+    ++scrolls_;
+    tapNode(view->getArrow());
+    pause(1.2);
+    return false;
+}
+
 bool Player::takeTool(ClinicRoomLayer* room, int complaint) {
     const CureBook::Entry* entry = CureBook::find(complaint);
     const ToolInfo* info = ToolCatalog::find(entry->tool);
@@ -382,14 +428,12 @@ bool Player::takeTool(ClinicRoomLayer* room, int complaint) {
         fail("no tool tray for complaint " + std::to_string(complaint));
         return false;
     }
-    if (menu->getCurrentPage() != info->page) {
-        const auto& dots = room->getPageDots();
-        if (info->page < 1 || info->page > static_cast<int>(dots.size())) {
-            fail("no page dot for page " + std::to_string(info->page));
-            return false;
-        }
-        tapNode(dots.at(info->page - 1).get());
-        pause(1.2);
+    if (complaint != attemptComplaint_) {
+        attemptComplaint_ = complaint;
+        attempts_ = 0;
+        scrolls_ = 0;
+    }
+    if (!openView(room, zoomPartOf(entry->view), *info)) {
         return false;
     }
     AbstractItem* tool = toolInTray(room, *info);
@@ -398,9 +442,9 @@ bool Player::takeTool(ClinicRoomLayer* room, int complaint) {
         pause(0.3);  // still flying home from the last use
         return false;
     }
-    if (complaint != attemptComplaint_) {
-        attemptComplaint_ = complaint;
-        attempts_ = 0;
+    std::vector<ToolDrag::Aim> aims = CureAims::forComplaint(*entry, room, tool);
+    if (!bringIntoReach(room, aims)) {
+        return false;
     }
     if (++attempts_ > kAttemptsPerComplaint) {
         fail("complaint " + std::to_string(complaint) + " not cured after " +
@@ -408,7 +452,7 @@ bool Player::takeTool(ClinicRoomLayer* room, int complaint) {
              std::to_string(entry->tool));
         return false;
     }
-    drag_ =
-        std::make_unique<ToolDrag>(tool, aimsFor(entry->aim, room, tool), entry->motion, finger_);
+    scrolls_ = 0;
+    drag_ = std::make_unique<ToolDrag>(tool, std::move(aims), finger_);
     return true;
 }

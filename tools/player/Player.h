@@ -5,13 +5,15 @@
 #include <string>
 #include <vector>
 
+#include "CureBook.h"
 #include "Finger.h"
 #include "PlayerLevels.h"
+#include "ToolDrag.h"
 
 class CharacterSelectedLayer;
 class ClinicRoomLayer;
 class HomeLayer;
-class ToolDrag;
+struct ToolInfo;
 
 namespace engine {
 class Node;
@@ -70,6 +72,10 @@ class Player {
     void room(ClinicRoomLayer* room);
     bool cureNext(ClinicRoomLayer* room);
     bool takeTool(ClinicRoomLayer* room, int complaint);
+    bool openView(ClinicRoomLayer* room, int part, const ToolInfo& tool);
+    bool bringIntoReach(ClinicRoomLayer* room, const std::vector<ToolDrag::Aim>& aims);
+    static int zoomPartOf(CureBook::View view);
+    static int pickerIconOf(int part);
     void endVisit(ClinicRoomLayer* room);
     void arrivedInWaitingRoom();
     void arrivedHome();
@@ -96,6 +102,8 @@ class Player {
     int attempts_ = 0;
     int attemptComplaint_ = 0;
     int toolUses_ = 0;
+    int scrolls_ = 0;
+    int zoomOpenings_ = 0;
     bool cardTapped_ = false;
     bool storySkipped_ = false;
     const void* lastScreen_ = nullptr;

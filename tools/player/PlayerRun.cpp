@@ -52,7 +52,7 @@ std::vector<char*> argvOf(std::vector<std::string>& args) {
 
 int headless(engine::ShellSession& session, AppDelegate& app, Player& player,
              const PlayerRun::Settings& settings) {
-    engine::ShellHost host(app, session.renderer());
+    engine::ShellHost host(app, session.output());
     if (!settings.shotDir.empty()) {
         player.setShots([&host, &settings](const std::string& name) {
             std::string error;

@@ -1,6 +1,5 @@
 #include "ToolDrag.h"
 
-#include <algorithm>
 #include <cmath>
 
 #include "Finger.h"
@@ -13,8 +12,6 @@ constexpr int kLiftOutFrames = 8;  // straight up out of the tray first
 constexpr float kLiftOutStep = 10;
 constexpr float kCloseEnough = 3;   // points between the tool and its aim
 constexpr int kTravelFrames = 240;  // gives up on an aim it cannot reach
-constexpr float kRubRadius = 9;
-constexpr float kDabRadius = 2;
 
 engine::Point clampStep(engine::Point d, float most) {
     const float length = std::sqrt(d.x * d.x + d.y * d.y);
@@ -23,9 +20,8 @@ engine::Point clampStep(engine::Point d, float most) {
 
 }  // namespace
 
-ToolDrag::ToolDrag(engine::Sprite* tool, std::vector<AimFn> aims, CureBook::Motion motion,
-                   Finger& finger)
-    : tool_(tool), aims_(std::move(aims)), motion_(motion), finger_(finger) {}
+ToolDrag::ToolDrag(engine::Sprite* tool, std::vector<Aim> aims, Finger& finger)
+    : tool_(tool), aims_(std::move(aims)), finger_(finger) {}
 
 engine::Point ToolDrag::toolAnchor() const {
     return SceneLook::anchor(tool_.get());
@@ -61,12 +57,14 @@ void ToolDrag::press() {
     }
     start_ = toolAnchor();
     finger_.press(SceneLook::centre(tool_.get()));
+    base_ = finger_.position();
     phase_ = Phase::LiftOut;
     phaseFrames_ = 0;
 }
 
 void ToolDrag::liftOut() {
-    finger_.moveTo(finger_.position() + engine::Point(0, kLiftOutStep));
+    base_ = base_ + engine::Point(0, kLiftOutStep);
+    finger_.moveTo(base_);
     if (phaseFrames_ < kLiftOutFrames) {
         return;
     }
@@ -79,47 +77,38 @@ void ToolDrag::liftOut() {
     phaseFrames_ = 0;
 }
 
+// Where the aim is, seen from the tool; (0, 0) when the aim is gone.
+engine::Point ToolDrag::offFromAim() const {
+    std::optional<engine::Point> aim = aims_[aim_].where();
+    return aim ? *aim - toolAnchor() : engine::Point();
+}
+
 void ToolDrag::travel() {
     if (aim_ >= aims_.size()) {
         finish();
         return;
     }
-    std::optional<engine::Point> aim = aims_[aim_]();
-    if (!aim || !tool_->isVisible() || phaseFrames_ > kTravelFrames) {
+    if (!aims_[aim_].where() || !tool_->isVisible() || phaseFrames_ > kTravelFrames) {
         ++aim_;  // gone (used up, cured) or out of reach: the next one
         phaseFrames_ = 0;
         return;
     }
-    const engine::Point off = *aim - toolAnchor();
+    const engine::Point off = offFromAim();
     if (off.distance(engine::Point()) <= kCloseEnough) {
-        target_ = finger_.position();
         arrived_ = !everArrived_;
         everArrived_ = true;
         phase_ = Phase::Work;
         phaseFrames_ = 0;
         return;
     }
-    finger_.moveTo(finger_.position() + clampStep(off, kStepPoints));
+    base_ = base_ + clampStep(off, kStepPoints);
+    finger_.moveTo(base_);
 }
 
 engine::Point ToolDrag::wiggle() const {
-    const float radius = motion_ == CureBook::Motion::Rub   ? kRubRadius
-                         : motion_ == CureBook::Motion::Dab ? kDabRadius
-                                                            : 0.5f;
+    const float radius = aims_[aim_].wiggle;
     const float angle = static_cast<float>(phaseFrames_) * 0.9f;
     return engine::Point(std::cos(angle) * radius, std::sin(angle) * radius);
-}
-
-int ToolDrag::workFrames() const {
-    switch (motion_) {
-        case CureBook::Motion::Rub:
-            return 90;
-        case CureBook::Motion::Dab:
-            return 24;
-        case CureBook::Motion::Hold:
-            break;
-    }
-    return 30;
 }
 
 void ToolDrag::work() {
@@ -127,16 +116,21 @@ void ToolDrag::work() {
         finish();  // used up where it was held
         return;
     }
-    if (phaseFrames_ < workFrames()) {
-        // Even a still hand trembles a little: the game sees moves.
-        finger_.moveTo(target_ + wiggle());
+    const int frames = static_cast<int>(std::lround(aims_[aim_].seconds * 60));
+    if (phaseFrames_ < frames && aims_[aim_].where()) {
+        // Keeps up with a place that moves, and rubs around it.
+        base_ = base_ + clampStep(offFromAim() + lastWiggle_, kStepPoints);
+        lastWiggle_ = wiggle();
+        finger_.moveTo(base_ + lastWiggle_);
         return;
     }
-    finger_.moveTo(target_);
+    lastWiggle_ = engine::Point();
+    finger_.moveTo(base_);
     ++aim_;
-    phase_ = aim_ < aims_.size() ? Phase::Travel : Phase::Done;
     phaseFrames_ = 0;
-    if (phase_ == Phase::Done) {
+    if (aim_ < aims_.size()) {
+        phase_ = Phase::Travel;
+    } else {
         finish();
     }
 }

@@ -4,7 +4,6 @@
 #include <optional>
 #include <vector>
 
-#include "CureBook.h"
 #include "engine/core/Point.h"
 #include "engine/core/RefPtr.h"
 #include "engine/scene/Sprite.h"
@@ -20,9 +19,16 @@ class ToolDrag {
     // Where the tool's anchor should go, in design points; nullopt when the
     // place is gone from the screen.
     using AimFn = std::function<std::optional<engine::Point>()>;
+    // One place to work at: followed every frame (germs wander) for
+    // `seconds`, the finger circling `wiggle` points around it (a rub; even
+    // a still hand trembles a little, so the game always sees moves).
+    struct Aim {
+        AimFn where;
+        float seconds = 0.5f;
+        float wiggle = 0.5f;
+    };
 
-    ToolDrag(engine::Sprite* tool, std::vector<AimFn> aims, CureBook::Motion motion,
-             Finger& finger);
+    ToolDrag(engine::Sprite* tool, std::vector<Aim> aims, Finger& finger);
 
     // One frame. True once the finger is up again.
     bool step();
@@ -45,18 +51,18 @@ class ToolDrag {
     void finish();
     engine::Point toolAnchor() const;
     engine::Point wiggle() const;
-    int workFrames() const;
+    engine::Point offFromAim() const;
 
     engine::RefPtr<engine::Sprite> tool_;
-    std::vector<AimFn> aims_;
-    CureBook::Motion motion_;
+    std::vector<Aim> aims_;
     Finger& finger_;
     Phase phase_ = Phase::Press;
     size_t aim_ = 0;
     int frames_ = 0;
     int phaseFrames_ = 0;
     engine::Point start_;
-    engine::Point target_;
+    engine::Point base_;  // the finger without its wiggle
+    engine::Point lastWiggle_;
     bool missed_ = false;
     bool arrived_ = false;
     bool everArrived_ = false;

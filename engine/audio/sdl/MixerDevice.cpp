@@ -85,7 +85,7 @@ bool MixerDevice::finishOpening(bool wait, std::string& error) {
 // `failure`: why the real device could not be opened (nullptr: not tried).
 bool MixerDevice::openDummy(const char* failure, std::string& error) {
     if (failure != nullptr) {
-        logDebug("Sunnyward", "audio: no device (%s); using the dummy driver", failure);
+        logDebug(Log::defaultTag(), "audio: no device (%s); using the dummy driver", failure);
     }
     SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
     if (!openMixer()) {

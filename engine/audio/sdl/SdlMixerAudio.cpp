@@ -38,7 +38,7 @@ void SdlMixerAudio::waitForDevice() {
         becomeReady();
     } else if (!MixerDevice::isOpening()) {
         deviceFailed_ = true;
-        logDebug("Sunnyward", "audio: %s; sound is off",
+        logDebug(Log::defaultTag(), "audio: %s; sound is off",
                  problem.empty() ? "no mixer" : problem.c_str());
     }
 }

@@ -11,7 +11,7 @@ namespace engine {
 
 // Sounds decoded by SDL_mixer, loaded once each. Names are bare file names
 // found through the search paths. A file that is missing or cannot be
-// decoded gives nullptr and is logged once under "Sunnyward". Needs an open
+// decoded gives nullptr and is logged once under the engine's tag. Needs an open
 // mixer (see MixerDevice).
 class SoundBank {
   public:

@@ -15,12 +15,12 @@ namespace engine {
 namespace {
 
 int fail(const ProgramInfo& info, int status, const std::string& message) {
-    std::fprintf(stderr, "%s: %s\n", info.name.c_str(), message.c_str());
+    std::fprintf(stderr, "%s: %s\n", info.identity.name.c_str(), message.c_str());
     return status;
 }
 
 void printHelp(const ProgramInfo& info) {
-    std::printf("Usage: %s [OPTION]...\n", info.name.c_str());
+    std::printf("Usage: %s [OPTION]...\n", info.identity.name.c_str());
     if (!info.summary.empty()) {
         std::printf("%s\n", info.summary.c_str());
     }
@@ -32,18 +32,19 @@ void printHelp(const ProgramInfo& info) {
 }
 
 void printVersion(const ProgramInfo& info) {
-    std::printf("%s %s\n", info.name.c_str(),
+    std::printf("%s %s\n", info.identity.name.c_str(),
                 info.version.empty() ? "(unknown version)" : info.version.c_str());
 }
 
 }  // namespace
 
 int runApplication(Application& app, int argc, char** argv, const ProgramInfo& info) {
+    AppIdentity::use(info.identity);
     std::string error;
     std::optional<ShellOptions> options = ShellOptions::parse(argc, argv, error);
     if (!options) {
-        std::fprintf(stderr, "%s: %s\nTry '%s --help' for more information.\n", info.name.c_str(),
-                     error.c_str(), info.name.c_str());
+        std::fprintf(stderr, "%s: %s\nTry '%s --help' for more information.\n",
+                     info.identity.name.c_str(), error.c_str(), info.identity.name.c_str());
         return 2;
     }
     if (options->help) {

@@ -2,19 +2,22 @@
 
 #include <string>
 
+#include "engine/platform/AppIdentity.h"
+
 namespace engine {
 
 class Application;
 
-// What --help and --version say about the program.
+// Who the program is and what --help and --version say about it.
 struct ProgramInfo {
-    std::string name = "sunnyward";
+    AppIdentity identity;
     std::string version;
     std::string summary;      // one line under the usage line
     std::string moreOptions;  // the program's own option lines, help format
 };
 
-// The entry point of a program on the SDL shells: parses the common options
+// The entry point of a program on the SDL shells: puts the program's
+// identity in force (AppIdentity::use), parses the common options
 // (see ShellOptions), finds the resource root, opens the window or the
 // headless shell, calls the application's launch, runs the frame loop
 // (and the script, if one is given) and tears everything down.

@@ -1,5 +1,7 @@
 #include "engine/platform/sdl/ResourceRoot.h"
 
+#include "engine/platform/AppIdentity.h"
+
 #include <SDL.h>
 
 #include <filesystem>
@@ -44,13 +46,14 @@ std::vector<std::string> ResourceRoot::candidates() {
 }
 
 std::vector<std::string> ResourceRoot::candidates(const std::string& exe) {
+    const std::string& folder = AppIdentity::current().dataFolder;
     std::vector<std::string> places;
     if (!exe.empty()) {
         places.push_back(normalised(exe + "resources"));
-        places.push_back(normalised(exe + "../share/sunnyward"));
+        places.push_back(normalised(exe + "../share/" + folder));
     }
-    places.push_back("/usr/local/share/sunnyward");
-    places.push_back("/usr/share/sunnyward");
+    places.push_back("/usr/local/share/" + folder);
+    places.push_back("/usr/share/" + folder);
     return places;
 }
 

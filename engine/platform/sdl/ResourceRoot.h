@@ -9,7 +9,8 @@ namespace engine {
 // Finds the packaged-assets root that the search paths are relative to:
 // the directory given on the command line, else the resource tree the build
 // lays out (or links) beside the executable, else the data folder of the
-// prefix the executable is installed in (bin/../share/sunnyward), else the
+// prefix the executable is installed in (bin/../share/<data folder> of the
+// AppIdentity), else the
 // usual installed data folders. An empty folder is skipped. No path of the
 // build is compiled in: an installed program never looks into a build tree.
 class ResourceRoot {

@@ -145,7 +145,9 @@ Size SdlOutput::fitView(Size shape) {
     renderer_->setDrawArea(area, kBackdrop);
     int windowW = 0;
     int windowH = 0;
-    SDL_GetWindowSize(window_, &windowW, &windowH);
+    if (window_ != nullptr) {
+        SDL_GetWindowSize(window_, &windowW, &windowH);
+    }
     mapping_.windowWidth = static_cast<float>(std::max(1, windowW));
     mapping_.windowHeight = static_cast<float>(std::max(1, windowH));
     mapping_.pixelsPerUnitX = output.width / mapping_.windowWidth;
@@ -176,7 +178,7 @@ std::unique_ptr<SdlOutput> SdlOutput::openHeadless(int width, int height, Render
             return nullptr;
         }
         out->videoInitialised_ = true;
-        out->window_ = SDL_CreateWindow("Sunnyward", 0, 0, width, height,
+        out->window_ = SDL_CreateWindow("offscreen", 0, 0, width, height,
                                         SDL_WINDOW_HIDDEN | SDL_WINDOW_OPENGL);
         if (out->window_ == nullptr) {
             error = std::string("cannot open an offscreen window: ") + SDL_GetError();

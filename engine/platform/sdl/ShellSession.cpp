@@ -10,6 +10,7 @@
 #include "engine/audio/sdl/SdlMixerAudio.h"
 #include "engine/audio/sdl/VirtualTimeAudio.h"
 #include "engine/io/FileUtils.h"
+#include "engine/platform/AppIdentity.h"
 #include "engine/platform/Language.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Random.h"
@@ -63,20 +64,21 @@ bool ShellSession::open(std::string& error) {
         output_ =
             SdlOutput::openHeadless(options_.width, options_.height, options_.renderer, error);
     } else {
-        WindowRequest request{"Sunnyward", options_.width, options_.height, options_.sizeGiven,
-                              options_.fullscreen};
+        WindowRequest request{AppIdentity::current().windowTitle, options_.width, options_.height,
+                              options_.sizeGiven, options_.fullscreen};
         output_ = SdlOutput::openWindow(request, options_.renderer, error);
         if (output_) {
-            // Laid out once for the shape the window opened with; later
-            // changes of size fit that layout into the window.
+            // Laid out for the shape the window opened with; the shells
+            // lay the game out again when the window's shape changes.
             frame = output_->fitView(ViewFit::layoutFrame(output_->outputSize()));
         }
     }
     if (!output_) {
         return false;
     }
-    logDebug("Sunnyward", "renderer %s, %gx%g%s", renderer().driverName().c_str(), frame.width,
-             frame.height, renderer().blend().premultiplied() ? ", premultiplied alpha" : "");
+    logDebug(Log::defaultTag(), "renderer %s, %gx%g%s", renderer().driverName().c_str(),
+             frame.width, frame.height,
+             renderer().blend().premultiplied() ? ", premultiplied alpha" : "");
     applyOptions();
     layout_ = frame;
     Director& director = Director::instance();
@@ -95,6 +97,12 @@ bool ShellSession::open(std::string& error) {
     return true;
 }
 
+void ShellSession::relayoutFor(Size window) {
+    layout_ = output_->fitView(ViewFit::layoutFrame(window));
+    logDebug(Log::defaultTag(), "laid out for %gx%g", layout_.width, layout_.height);
+    Director::instance().setFrameSize(layout_.width, layout_.height);
+}
+
 void ShellSession::installAudio() {
     if (!options_.headless) {
         // The window's mixer opens while the first frames are drawn.
@@ -104,7 +112,7 @@ void ShellSession::installAudio() {
     }
     std::string problem;
     if (!MixerDevice::open(options_.headless, problem)) {
-        logDebug("Sunnyward", "audio: %s; sound is off", problem.c_str());
+        logDebug(Log::defaultTag(), "audio: %s; sound is off", problem.c_str());
         return;
     }
     if (options_.headless) {

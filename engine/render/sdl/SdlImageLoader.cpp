@@ -62,7 +62,7 @@ bool SdlImageLoader::loadInBackground(const std::string& fullPath, Texture& text
             }
             SDL_Texture* handle = prepared != nullptr ? blend->uploadPrepared(prepared) : nullptr;
             if (handle == nullptr) {
-                logDebug("Sunnyward", "cannot load picture \"%s\"", t.path().c_str());
+                logDebug(Log::defaultTag(), "cannot load picture \"%s\"", t.path().c_str());
                 return;
             }
             t.setBackendHandle(handle, blend->textureDeleter());

@@ -82,7 +82,7 @@ int pixels(float points, float scale) {
 SdlFontBackend::SdlFontBackend() {
     ttfReady_ = TTF_WasInit() > 0 || TTF_Init() == 0;
     if (!ttfReady_) {
-        logDebug("Sunnyward", "fonts: TTF_Init failed: %s", TTF_GetError());
+        logDebug(Log::defaultTag(), "fonts: TTF_Init failed: %s", TTF_GetError());
     }
 }
 
@@ -125,7 +125,8 @@ std::string SdlFontBackend::fileFor(const std::string& name) {
         }
         if (file.empty()) {
             if (reported_.insert(name).second) {
-                logDebug("Sunnyward", "font %s not found; using %s", name.c_str(), kFallbackFamily);
+                logDebug(Log::defaultTag(), "font %s not found; using %s", name.c_str(),
+                         kFallbackFamily);
             }
             file = FontLocator::fileForFamily(kFallbackFamily);
         }
@@ -150,7 +151,8 @@ TTF_Font* SdlFontBackend::fontFor(const std::string& name, int pixelSize, const 
         TTF_Font* font = path.empty() ? nullptr : TTF_OpenFont(path.c_str(), pixelSize);
         if (font == nullptr) {
             if (reported_.insert(path).second) {
-                logDebug("Sunnyward", "font %s cannot be opened: %s", path.c_str(), TTF_GetError());
+                logDebug(Log::defaultTag(), "font %s cannot be opened: %s", path.c_str(),
+                         TTF_GetError());
             }
             return nullptr;
         }

@@ -11,6 +11,7 @@
 
 #include "app/AbstractScene.h"
 #include "app/AppDelegate.h"
+#include "app/GameIdentity.h"
 #include "app/ResourceManager.h"
 #include "clinic/ClinicRoomScene.h"
 #include "data/ConditionDataManager.h"
@@ -61,5 +62,7 @@ int main(int argc, char** argv) {
         }
     }
     PreviewApp app(patient, xRay);
-    return engine::runApplication(app, static_cast<int>(shellArgs.size()), shellArgs.data());
+    engine::ProgramInfo info;
+    info.identity = gameIdentity();
+    return engine::runApplication(app, static_cast<int>(shellArgs.size()), shellArgs.data(), info);
 }

@@ -129,7 +129,7 @@ std::string describe(Rgba c) {
 LogCapture::LogCapture() {
     engine::Log::setSink(
         [this](engine::Log::Priority, const std::string& tag, const std::string& message) {
-            if (tag == "Sunnyward") {
+            if (tag == engine::Log::defaultTag()) {
                 lines_.push_back(message);
             }
         });

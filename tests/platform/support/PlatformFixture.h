@@ -76,7 +76,7 @@ std::string rendererName(engine::RendererChoice choice);
 bool near(Rgba a, Rgba b, int tolerance);
 std::string describe(Rgba c);
 
-// Counts log lines under "Sunnyward" that contain a text.
+// Counts the engine's own log lines (Log::defaultTag()) that contain a text.
 class LogCapture {
   public:
     LogCapture();

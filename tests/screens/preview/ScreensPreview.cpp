@@ -14,6 +14,7 @@
 
 #include "app/AbstractScene.h"
 #include "app/AppDelegate.h"
+#include "app/GameIdentity.h"
 #include "app/ResourceManager.h"
 #include "data/DataManager.h"
 #include "engine/platform/sdl/AppShell.h"
@@ -95,5 +96,7 @@ int main(int argc, char** argv) {
         }
     }
     PreviewApp app(screen, cleared);
-    return engine::runApplication(app, static_cast<int>(shellArgs.size()), shellArgs.data());
+    engine::ProgramInfo info;
+    info.identity = gameIdentity();
+    return engine::runApplication(app, static_cast<int>(shellArgs.size()), shellArgs.data(), info);
 }
