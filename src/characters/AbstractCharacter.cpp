@@ -1,8 +1,10 @@
 #include "characters/AbstractCharacter.h"
 
 #include "app/GameLog.h"
+#include "data/Character.h"
 #include "data/ConditionDataManager.h"
 #include "data/DataManager.h"
+#include "data/DiseaseId.h"
 #include "data/MedicalNoteData.h"
 #include "engine/platform/Log.h"
 
@@ -278,12 +280,13 @@ void AbstractCharacter::initIceBagMark(engine::Node* parent) {
 }
 
 void AbstractCharacter::chooseSwollenFacePicture() {
-    if (hasDisease(sceneList1_, {7})) {
+    if (hasDisease(sceneList1_, {DiseaseId::kFeverishCold})) {
         reloadPart(faceCharSwollen_.get(), "chara%d_face4_1.png");
     }
     for (const auto& condition : sceneList4_) {
         const int id = condition->getDiseaseId();
-        if (id == 4 || id == 3 || id == 2 || id == 9) {
+        if (id == DiseaseId::kConstipation || id == DiseaseId::kStomachGerms ||
+            id == DiseaseId::kGutGerms || id == DiseaseId::kLungGerms) {
             reloadPart(faceCharSwollen_.get(), "chara%d_face3_1.png");
             break;
         }
@@ -473,7 +476,7 @@ Point AbstractCharacter::getRash3Position() {
 Point AbstractCharacter::getSwollenDiseaseVisiblePosition() {
     const float sh = sizeOf(swollenDiseaseVisible_.get()).height;
     const int selected = selectedCharacter();
-    if (selected == 4 || selected == 6) {
+    if (selected == Chara4 || selected == Chara6) {
         const engine::Size face = sizeOf(faceChar_.get());
         return Point(face.width / 2, face.height / 2 + sh / 2 + 50);
     }
