@@ -2,7 +2,8 @@
 # The game in a real window on a 1366x768 X server (Xvfb) with a window
 # manager (openbox), as on a common laptop: the whole window, its frame
 # included, must be on the screen; F11 must make it fullscreen and F11 again
-# bring the same window back. Screenshots of the three states go to OUT.
+# bring the same window back; a window resized to a new shape is laid out
+# again for it. Screenshots of each state go to OUT.
 #   BUILD=build/default OUT=build/default/xvfb-window scripts/xvfb-window-check.sh
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -91,6 +92,19 @@ press_f11
 wait_for_size "$w" "$h"
 sleep 1
 import -window root "$OUT/back.png"
+
+# A window dragged to a squarer shape: once its size settles the home
+# screen is laid out again for 3:4 (its widest laid-out shape), then for
+# 480 x 800 again when the window gets its size back.
+xdotool windowsize "$window" 600 620
+wait_for_size 600 620
+sleep 1
+import -window root "$OUT/resized.png"
+grep -q "laid out for 465x620" "$OUT/game.log" ||
+    { echo "the resized window was not laid out again"; exit 1; }
+xdotool windowsize "$window" "$w" "$h"
+wait_for_size "$w" "$h"
+sleep 1
 
 # Into the clinic room: play, skip the story, the first patient, and start
 # the examination; the tool menu and the pause button must show, in the

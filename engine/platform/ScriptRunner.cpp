@@ -36,7 +36,16 @@ const Syntax kSyntax[] = {
     {"background", ScriptRunner::Kind::Background, 0, false, false},
     {"foreground", ScriptRunner::Kind::Foreground, 0, false, false},
     {"quit", ScriptRunner::Kind::Quit, 0, false, false},
+    {"resize", ScriptRunner::Kind::Resize, 2, false, false},
 };
+
+// Window sizes a script may ask for: whole pixels, large enough to show
+// anything, small enough for any output.
+constexpr float kMaxResize = 8192;
+
+bool isWindowSide(float value) {
+    return value >= 1 && value <= kMaxResize && std::floor(value) == value;
+}
 
 bool parseNumber(const std::string& word, float& out) {
     std::istringstream in(word);
@@ -164,6 +173,10 @@ bool ScriptRunner::parseLine(const std::string& text, int lineNumber, Command& o
         error = where + "'" + escaped(words.back()) + "' is not a touch id (0..1000)";
         return false;
     }
+    if (out.kind == Kind::Resize && !(isWindowSide(out.args[0]) && isWindowSide(out.args[1]))) {
+        error = where + "a window size is whole pixels from 1 to 8192";
+        return false;
+    }
     bool negativeTime =
         (out.kind == Kind::Wait && out.args[0] < 0) || (out.kind == Kind::Drag && out.args[4] < 0);
     if (negativeTime) {
@@ -255,6 +268,12 @@ bool ScriptRunner::startImmediate(const Command& c, Host& host) {
             return true;
         case Kind::Quit:
             quit_ = true;
+            return true;
+        case Kind::Resize:
+            if (!host.resize(static_cast<int>(c.args[0]), static_cast<int>(c.args[1]), problem)) {
+                error_ = where + "resize failed: " + problem;
+                return false;
+            }
             return true;
         default:
             return true;

@@ -19,13 +19,15 @@ namespace engine {
 //   background             the host's lifecycle calls
 //   foreground
 //   quit
+//   resize W H             the window becomes W x H pixels; the game is laid out
+//                          again for its shape once the size has settled
 // `#` starts a comment; blank lines are ignored. The whole script is parsed
 // before anything runs, so a bad line fails the run before it starts.
 //
 // Frames: every touch command takes frames of its own so that each phase is
 // dispatched in its own frame: down/move/up/cancel one frame, tap two (down,
 // then up), drag S one for the down, round(S * 60) (at least 1) for the moves
-// and one for the up. shot, dump, background, foreground and quit take none.
+// and one for the up. shot, dump, background, foreground, quit and resize take none.
 class ScriptRunner {
   public:
     enum class Kind {
@@ -40,7 +42,8 @@ class ScriptRunner {
         Dump,
         Background,
         Foreground,
-        Quit
+        Quit,
+        Resize
     };
 
     struct Command {
@@ -59,6 +62,14 @@ class ScriptRunner {
         virtual bool saveScreenshot(const std::string& file, std::string& error) = 0;
         virtual void enterBackground() = 0;
         virtual void enterForeground() = 0;
+        // Make the window (headless: the pretended window) W x H pixels;
+        // false and `error` where the host cannot.
+        virtual bool resize(int width, int height, std::string& error) {
+            (void)width;
+            (void)height;
+            error = "this host has no window to resize";
+            return false;
+        }
     };
 
     enum class Status { Running, Finished, Quit, Failed };

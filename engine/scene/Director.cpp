@@ -58,11 +58,48 @@ void Director::setDesignResolutionFixedWidth(float designWidth) {
 }
 
 void Director::applyDesignResolution() {
+    const Size before = winSize_;
     mayHaveChanged_ = true;
     viewScale_ = frameSize_.width / designWidth_;
     // A frame fitted to an earlier layout's shape may carry float noise in
     // its height; that noise must not add a row to the layout.
     winSize_ = Size(designWidth_, std::ceil(frameSize_.height / viewScale_ - 1e-3f));
+    if (winSize_ != before) {
+        relayoutScenes(before);
+    }
+}
+
+bool Director::scenesFollowVisibleSize() const {
+    std::vector<const Scene*> scenes;
+    for (const auto& scene : stack_) {
+        scenes.push_back(scene.get());
+    }
+    if (running_) {
+        scenes.push_back(running_.get());
+    }
+    if (const auto* transition = dynamic_cast<const Transition*>(running_.get())) {
+        scenes.push_back(transition->inScene());
+        scenes.push_back(transition->outScene());
+    }
+    return std::all_of(scenes.begin(), scenes.end(), [](const Scene* scene) {
+        return scene == nullptr || scene->followsVisibleSize();
+    });
+}
+
+// Every scene that can be shown again is laid out for the new size, not only
+// the running one: help goes back to the screen below it.
+void Director::relayoutScenes(Size before) {
+    std::vector<RefPtr<Scene>> scenes = stack_;
+    if (running_ && !contains(scenes, running_.get())) {
+        scenes.push_back(running_);
+    }
+    if (scenes.empty()) {
+        return;
+    }
+    for (auto& scene : scenes) {
+        scene->onVisibleSizeChanged(before, winSize_);
+    }
+    requestRedraw();
 }
 
 Point Director::convertToGL(Point px) const {

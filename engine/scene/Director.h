@@ -41,13 +41,18 @@ class Director {
   public:
     static Director& instance();
 
-    // window and design resolution
+    // window and design resolution. When the visible size changes, every
+    // scene on the stack (and the running one) gets onVisibleSizeChanged and
+    // the next frame is drawn.
     void setFrameSize(float pxWidth, float pxHeight);
     // scale = frame width / designWidth; design height = ceil(frame height / scale)
     void setDesignResolutionFixedWidth(float designWidth);
     Size getWinSize() const { return winSize_; }
     Size getVisibleSize() const { return winSize_; }
     Size getFrameSize() const { return frameSize_; }
+    // Whether the visible size may change now: every scene on the stack, the
+    // running one and a transition's two follow it (Scene::followsVisibleSize).
+    bool scenesFollowVisibleSize() const;
     float getViewScale() const { return viewScale_; }
     void setContentScaleFactor(float factor) { contentScale_ = factor; }
     float getContentScaleFactor() const { return contentScale_; }
@@ -134,6 +139,7 @@ class Director {
   private:
     Director();
     void applyDesignResolution();
+    void relayoutScenes(Size before);
     void setStack(std::vector<RefPtr<Scene>> stack);
     void applySceneChange();
     void finishTransition(Transition* transition);

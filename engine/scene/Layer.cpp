@@ -23,6 +23,13 @@ bool Layer::init() {
     return Node::init();
 }
 
+void Layer::onVisibleSizeChanged(Size before, Size now) {
+    if (getContentSize() == before) {
+        setContentSize(now);
+    }
+    Node::onVisibleSizeChanged(before, now);
+}
+
 void Layer::setTouchEnabled(bool enabled) {
     if (touchEnabled_ == enabled) {
         return;

@@ -31,6 +31,8 @@ class Layer : public Node, public TouchHandler {
     // Called on enter when touch is enabled; registers according to mode,
     // priority and swallowing.
     virtual void registerWithTouchDispatcher();
+    // A layer that covered the old screen covers the new one.
+    void onVisibleSizeChanged(Size before, Size now) override;
 
     // targeted handler calls
     bool onTouchBegan(Touch* touch) override;

@@ -296,6 +296,15 @@ void Node::onExit() {
     }
 }
 
+void Node::onVisibleSizeChanged(Size before, Size now) {
+    std::vector<RefPtr<Node>> kids(getChildren().begin(), getChildren().end());
+    for (auto& child : kids) {
+        if (child->parent_ == this) {
+            child->onVisibleSizeChanged(before, now);
+        }
+    }
+}
+
 void Node::cleanup() {
     stopAllActions();
     unscheduleAll();

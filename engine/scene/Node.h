@@ -103,6 +103,11 @@ class Node : public Ref {
     virtual void onExitTransitionDidStart();
     virtual void onExit();
     bool isRunning() const { return running_; }
+    // The visible size changed from `before` to `now` (the window took a new
+    // shape). Nodes that place their content from the screen size override
+    // this to place it again and then call the base, which passes the call
+    // on to the children.
+    virtual void onVisibleSizeChanged(Size before, Size now);
     // Stops actions and schedules of this node and all its descendants.
     virtual void cleanup();
 

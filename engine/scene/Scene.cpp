@@ -16,4 +16,9 @@ bool Scene::init() {
     return Node::init();
 }
 
+void Scene::onVisibleSizeChanged(Size before, Size now) {
+    setContentSize(now);
+    Node::onVisibleSizeChanged(before, now);
+}
+
 }  // namespace engine

@@ -12,6 +12,12 @@ class Scene : public Node {
     bool init() override;
     // True for transition scenes.
     virtual bool isTransition() const { return false; }
+    // The scene takes the new window size, then its content is laid out again.
+    void onVisibleSizeChanged(Size before, Size now) override;
+    // false for a scene whose content cannot be laid out again: while it is
+    // on the stack the window keeps the shape it was built for (fitted,
+    // bars beside it) and takes the new one once the scene is gone.
+    virtual bool followsVisibleSize() const { return true; }
 };
 
 }  // namespace engine

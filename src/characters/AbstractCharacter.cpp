@@ -329,7 +329,7 @@ void AbstractCharacter::initRashSpot(engine::RefPtr<Sprite>& spot, engine::RefPt
 }
 
 void AbstractCharacter::initHeart() {
-    initHeartWith(100);
+    initHeartWith(layout().heartDrop);
 }
 
 void AbstractCharacter::initHeartWith(float r) {
@@ -387,16 +387,16 @@ Point AbstractCharacter::getBodyPosition() {
 }
 
 Point AbstractCharacter::getOverlayBodyPosition() {
-    return Point(200, 250);
+    return layout().overlayBody;
 }
 Point AbstractCharacter::getMousePosition() {
-    return mousePositionWith(6, 2);
+    return mousePositionWith(layout().mouthX, layout().mouthY);
 }
 Rect AbstractCharacter::getEyeBackgroundTextureRect() {
-    return eyeBackgroundTextureRectWith(80);
+    return eyeBackgroundTextureRectWith(layout().eyeWhitesHeight);
 }
 Point AbstractCharacter::getEyeBackgroundPosition() {
-    return eyeBackgroundPositionWith(15);
+    return eyeBackgroundPositionWith(layout().eyeWhitesDrop);
 }
 
 Point AbstractCharacter::getEyeBackgroundBoundPosition() {
@@ -407,67 +407,67 @@ Rect AbstractCharacter::getCloseEyeTextureRect() {
     return Rect(0, 0, 233, 80);
 }
 Point AbstractCharacter::getCloseEyeLeftPosition() {
-    return closeEyeLeftPositionWith(68);
+    return closeEyeLeftPositionWith(layout().closedLidLeft);
 }
 Point AbstractCharacter::getCloseEyeRightPosition() {
-    return closeEyeRightPositionWith(68, 75);
+    return closeEyeRightPositionWith(layout().closedLidLeft, layout().closedLidRight);
 }
 Point AbstractCharacter::getEyeLeftPosition() {
-    return eyeLeftPositionWith(14, 18);
+    return eyeLeftPositionWith(layout().eyeLeftX, layout().eyeLeftY);
 }
 Point AbstractCharacter::getEyeRightPosition() {
-    return eyeRightPositionWith(8, 19);
+    return eyeRightPositionWith(layout().eyeRightX, layout().eyeRightY);
 }
 Point AbstractCharacter::getEyeBrowLeftPosition() {
-    return eyeBrowLeftPositionWith(3, 30);
+    return eyeBrowLeftPositionWith(layout().browLeftX, layout().browLeftY);
 }
 Point AbstractCharacter::getEyeBrowRightPosition() {
-    return eyeBrowRightPositionWith(17, 32);
+    return eyeBrowRightPositionWith(layout().browRightX, layout().browRightY);
 }
 Point AbstractCharacter::getFacePosition() {
-    return facePositionWith(5);
+    return facePositionWith(layout().faceLift);
 }
 Point AbstractCharacter::getOverlayFacePosition() {
-    return Point(200, 55);
+    return layout().overlayFace;
 }
 Point AbstractCharacter::getHairPosition() {
-    return hairPositionWith(15);
+    return hairPositionWith(layout().hairLift);
 }
 Point AbstractCharacter::getLongHairPosition() {
-    return longHairPositionWith(0);
+    return longHairPositionWith(layout().longHairShift);
 }
 bool AbstractCharacter::displayLongHair() {
     return false;
 }
 Point AbstractCharacter::getSneezingPosition() {
-    return Point(46, 59);
+    return layout().sneezing;
 }
 std::string AbstractCharacter::getSwollenImageName() {
     return "dia_injury6_1.png";
 }
 Point AbstractCharacter::getSwollenPosition() {
-    return Point(285, 330);
+    return layout().swollen;
 }
 Point AbstractCharacter::getBloodEyeLeftPosition() {
-    return Point(150, 552);
+    return layout().bloodEyeLeft;
 }
 Point AbstractCharacter::getBloodEyeRightPosition() {
-    return Point(270, 552);
+    return layout().bloodEyeRight;
 }
 Point AbstractCharacter::getSoreEyeRightPosition() {
-    return Point(275, 600);
+    return layout().soreEyeRight;
 }
 std::string AbstractCharacter::getSoreEyeImageName() {
     return "dia_injury9_3.png";
 }
 Point AbstractCharacter::getRash1Position() {
-    return Point(190, 212);
+    return layout().rash1;
 }
 Point AbstractCharacter::getRash2Position() {
-    return Point(240, 125);
+    return layout().rash2;
 }
 Point AbstractCharacter::getRash3Position() {
-    return Point(116, 86);
+    return layout().rash3;
 }
 
 Point AbstractCharacter::getSwollenDiseaseVisiblePosition() {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "characters/PatientLayout.h"
 #include "data/ConditionData.h"
 #include "engine/core/Array.h"
 #include "engine/core/Point.h"
@@ -165,6 +166,8 @@ class AbstractCharacter : public engine::Sprite {
     // --- Build and layout ---------------------------------------------------
     // The picture set whose pictures this patient wears.
     virtual int characterNumber();
+    // Where this patient's parts sit (the row of its picture set).
+    const PatientLayout& layout() { return PatientLayout::forPictureSet(characterNumber()); }
     // `format` with its "%d" replaced by characterNumber(); unchanged without one.
     virtual std::string characterImageName(const char* format);
     virtual void setupData();

@@ -16,4 +16,8 @@ class ClinicRoomScene : public AbstractScene {
 
     // The room, or nullptr if it could not be built.
     ClinicRoomLayer* getRoom() const;
+    // The room and its overlays are placed once, for the screen they were
+    // built for: a window that changes shape meanwhile shows them fitted,
+    // and the next screen is laid out for the new shape.
+    bool followsVisibleSize() const override { return false; }
 };

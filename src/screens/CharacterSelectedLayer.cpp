@@ -68,35 +68,63 @@ bool CharacterSelectedLayer::init() {
     isAllDone_ = DataManager::shareDataManager()->checkAllDone();
     musicVolume_ = 1.0f;
     chosenItem_ = nullptr;
-    const engine::Size win = engine::Director::instance().getWinSize();
     addBackground();
-    backRow_ = addRow(kBackRow, 4, win.height / 1.9f, 2);
-    engine::Sprite* front = ScreenSprite::picture("cho_bakimg_2.png");
-    front->setPosition(win.width / 2, win.height / 5.5f + 10);
-    addChild(front, 4);
-    frontRow_ = addRow(kFrontRow, 3, win.height / 3.5f, 5);
+    backRow_ = addRow(kBackRow, 4, 2);
+    bench_ = ScreenSprite::picture("cho_bakimg_2.png");
+    addChild(bench_, 4);
+    frontRow_ = addRow(kFrontRow, 3, 5);
     addHelpButton();
+    placeForScreen();
     checkClearCharacter();
     return true;
+}
+
+void CharacterSelectedLayer::onVisibleSizeChanged(engine::Size before, engine::Size now) {
+    engine::Layer::onVisibleSizeChanged(before, now);
+    placeForScreen();
+}
+
+void CharacterSelectedLayer::placeForScreen() {
+    const engine::Size win = engine::Director::instance().getWinSize();
+    placeBackground();
+    placeRow(kBackRow, 4, win.height / 1.9f);
+    bench_->setPosition(win.width / 2, win.height / 5.5f + 10);
+    placeRow(kFrontRow, 3, win.height / 3.5f);
+    if (curtain_ != nullptr) {
+        curtain_->setTextureRect(engine::Rect(0, 0, win.width, win.height));
+        curtain_->setPosition(win.width / 2, win.height / 2);
+    }
+}
+
+void CharacterSelectedLayer::addBackground() {
+    background_ = ScreenSprite::picture("cho_bakimg_1.png");
+    addChild(background_, 0);
 }
 
 // The room picture is centred as on a 480 x 800 screen where that shows
 // all of it that matters. A taller screen than its painted part is covered
 // edge to edge (its top rows are transparent); a short (3:4) screen shows
 // it a little lower, so that the windows stay whole.
-void CharacterSelectedLayer::addBackground() {
+void CharacterSelectedLayer::placeBackground() {
     const engine::Size win = engine::Director::instance().getWinSize();
-    engine::Sprite* background = ScreenSprite::picture("cho_bakimg_1.png");
     const float scale = std::max(1.0f, win.height / kRoomPaintedHeight);
     const float lowered = win.height / 2 + ScreenShape::between(0, kShortScreenDrop);
     const float coverTop = win.height - kRoomPaintedTop * scale;
-    background->setScale(scale);
-    background->setPosition(win.width / 2, std::max(lowered, coverTop));
-    addChild(background, 0);
+    background_->setScale(scale);
+    background_->setPosition(win.width / 2, std::max(lowered, coverTop));
 }
 
-engine::Menu* CharacterSelectedLayer::addRow(const int* positions, int count, float y, int z) {
+void CharacterSelectedLayer::placeRow(const int* positions, int count, float y) {
     const float width = engine::Director::instance().getWinSize().width;
+    for (int i = 0; i < count; ++i) {
+        engine::MenuItemSprite* button = buttons_[positions[i] - 1];
+        button->setScale(patientScale());
+        button->setPosition(width * static_cast<float>(2 * i + 1) / static_cast<float>(2 * count),
+                            y);
+    }
+}
+
+engine::Menu* CharacterSelectedLayer::addRow(const int* positions, int count, int z) {
     std::vector<engine::MenuItem*> items;
     for (int i = 0; i < count; ++i) {
         const int position = positions[i];
@@ -105,9 +133,6 @@ engine::Menu* CharacterSelectedLayer::addRow(const int* positions, int count, fl
         engine::MenuItemSprite* button = engine::MenuItemSprite::create(
             portrait, nullptr, nullptr, [this](engine::MenuItem* item) { moveToDoctorRoom(item); });
         button->setTag(position);
-        button->setScale(patientScale());
-        button->setPosition(width * static_cast<float>(2 * i + 1) / static_cast<float>(2 * count),
-                            y);
         portraits_[position - 1] = portrait;
         buttons_[position - 1] = button;
         items.push_back(button);
@@ -189,10 +214,10 @@ void CharacterSelectedLayer::enterClinicRoom() {
 void CharacterSelectedLayer::moveBackHomeAnimation() {
     setTouchEnabled(false);
     const engine::Size win = engine::Director::instance().getWinSize();
-    engine::Sprite* curtain = ScreenSprite::solid(win, engine::Color3B::black(), 0);
-    curtain->setPosition(win.width / 2, win.height / 2);
-    addChild(curtain, kCurtainZ);
-    curtain->runAction(engine::Sequence::create({
+    curtain_ = ScreenSprite::solid(win, engine::Color3B::black(), 0);
+    curtain_->setPosition(win.width / 2, win.height / 2);
+    addChild(curtain_, kCurtainZ);
+    curtain_->runAction(engine::Sequence::create({
         engine::DelayTime::create(kBackHomeDelay),
         engine::FadeIn::create(kBackHomeFadeSeconds),
         engine::CallFunc::create([this] { moveBackHome(); }),

@@ -24,6 +24,9 @@ class CharacterSelectedLayer : public engine::Layer {
 
     static CharacterSelectedLayer* create();
     bool init() override;
+    // The room, the benches and the patients take their places for the new
+    // screen.
+    void onVisibleSizeChanged(engine::Size before, engine::Size now) override;
 
     virtual bool getIsAllDone() const { return isAllDone_; }
     virtual void setIsAllDone(bool value) { isAllDone_ = value; }
@@ -47,12 +50,19 @@ class CharacterSelectedLayer : public engine::Layer {
 
   private:
     void addBackground();
-    engine::Menu* addRow(const int* positions, int count, float y, int z);
+    engine::Menu* addRow(const int* positions, int count, int z);
+    // Puts what depends on the screen's size where it goes on this screen.
+    void placeForScreen();
+    void placeBackground();
+    void placeRow(const int* positions, int count, float y);
     void addHelpButton();
     void enterClinicRoom();
 
     engine::Sprite* portraits_[kPositions] = {};
     engine::MenuItemSprite* buttons_[kPositions] = {};
+    engine::Sprite* background_ = nullptr;
+    engine::Sprite* bench_ = nullptr;  // the front bench, between the rows
+    engine::Sprite* curtain_ = nullptr;
     engine::Menu* frontRow_ = nullptr;
     engine::Menu* backRow_ = nullptr;
     engine::Menu* helpMenu_ = nullptr;

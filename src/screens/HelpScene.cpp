@@ -60,35 +60,59 @@ bool HelpScene::init() {
     if (!AbstractScene::init()) {
         return false;
     }
-    win_ = engine::Director::instance().getWinSize();
     page_ = 1;
     addBackground();
     addClipboard();
     addButtons();
+    placeForScreen();
     return true;
 }
 
-void HelpScene::addBackground() {
-    background_ = ScreenSprite::picture("help_bakimg_1.png");
+void HelpScene::onVisibleSizeChanged(engine::Size before, engine::Size now) {
+    AbstractScene::onVisibleSizeChanged(before, now);
+    placeForScreen();
+}
+
+void HelpScene::placeForScreen() {
+    win_ = engine::Director::instance().getWinSize();
     background_->setPosition(win_.width / 2, win_.height / 2);
     const engine::Size size = background_->getContentSize();
     if (size.width > 0 && size.height > 0) {
         background_->setScaleX(win_.width / size.width);
         background_->setScaleY(win_.height / size.height);
     }
+    clipboard_->setPosition(win_.width / 2, win_.height / 2);
+    const engine::Size board = clipboard_->getContentSize();
+    // A screen shorter than the clipboard (3:4) shows all of it, smaller.
+    boardScale_ = 1;
+    if (board.height > 0) {
+        boardScale_ = std::min(1.0f, (win_.height - 2 * kBoardMargin) / board.height);
+    }
+    clipboard_->setScale(boardScale_);
+    closeButton_->setPosition(win_.width - 65, win_.height - 125);
+    if (boardScale_ < 1) {
+        // Over a shrunk clipboard (w - 65, h - 125) lies on the page's
+        // picture: the button goes to the clipboard's top-right corner.
+        const float half = closeButton_->getContentSize().width / 2 + kCloseMargin;
+        closeButton_->setPosition(win_.width - half, win_.height - half);
+    }
+    // h - 680 puts the arrows below the bottom edge of short (3:4) screens,
+    // where help could not be paged at all: keep them on screen there.
+    const float lowest = prevButton_->getContentSize().height / 2 + kArrowMargin;
+    const float arrowY = std::max(win_.height - 680, lowest);
+    prevButton_->setPosition(55, arrowY);
+    nextButton_->setPosition(win_.width - 55, arrowY);
+}
+
+void HelpScene::addBackground() {
+    background_ = ScreenSprite::picture("help_bakimg_1.png");
     addChild(background_, -1);
 }
 
 void HelpScene::addClipboard() {
     clipboard_ = ScreenSprite::picture("res_clipbord_1.png");
-    clipboard_->setPosition(win_.width / 2, win_.height / 2);
     addChild(clipboard_, -1);
     const engine::Size board = clipboard_->getContentSize();
-    // A screen shorter than the clipboard (3:4) shows all of it, smaller.
-    if (board.height > 0) {
-        boardScale_ = std::min(1.0f, (win_.height - 2 * kBoardMargin) / board.height);
-        clipboard_->setScale(boardScale_);
-    }
 
     firstPagePicture_ = ScreenSprite::picture("help_image_1.png");
     firstPagePicture_->setPosition(board.width / 2, board.height / 1.5f - 28);
@@ -113,21 +137,8 @@ void HelpScene::addClipboard() {
 
 void HelpScene::addButtons() {
     closeButton_ = greyedButton("cho_closebtn_1.png", [this] { onCloseCallback(); });
-    closeButton_->setPosition(win_.width - 65, win_.height - 125);
-    if (boardScale_ < 1) {
-        // Over a shrunk clipboard (w - 65, h - 125) lies on the page's
-        // picture: the button goes to the clipboard's top-right corner.
-        const float half = closeButton_->getContentSize().width / 2 + kCloseMargin;
-        closeButton_->setPosition(win_.width - half, win_.height - half);
-    }
     prevButton_ = greyedButton("dia_arrow_left_1.png", [this] { onPrevCallback(); });
     nextButton_ = greyedButton("dia_arrow_right_1.png", [this] { onNextCallback(); });
-    // h - 680 puts the arrows below the bottom edge of short (3:4) screens,
-    // where help could not be paged at all: keep them on screen there.
-    const float lowest = prevButton_->getContentSize().height / 2 + kArrowMargin;
-    const float arrowY = std::max(win_.height - 680, lowest);
-    prevButton_->setPosition(55, arrowY);
-    nextButton_->setPosition(win_.width - 55, arrowY);
     menu_ = engine::Menu::create({closeButton_, prevButton_, nextButton_});
     menu_->setPosition(0, 0);
     addChild(menu_, 1);

@@ -27,6 +27,9 @@ class HelpScene : public AbstractScene {
     static AbstractScene* scene();
 
     bool init() override;
+    // The background, the clipboard and the buttons take their places for
+    // the new screen.
+    void onVisibleSizeChanged(engine::Size before, engine::Size now) override;
 
     void onNextCallback();
     void onPrevCallback();
@@ -47,6 +50,8 @@ class HelpScene : public AbstractScene {
     void addBackground();
     void addClipboard();
     void addButtons();
+    // Puts what depends on the screen's size where it goes on this screen.
+    void placeForScreen();
     // The help text of the current page ("" when the text table is short).
     std::string pageText();
 

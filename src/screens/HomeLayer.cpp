@@ -81,6 +81,7 @@ bool HomeLayer::init() {
     addSky();
     addYard();
     addBirds();
+    placeForScreen();
     startOpening();
     setTouchEnabled(true);
     return true;
@@ -103,7 +104,6 @@ void HomeLayer::addHelp() {
 void HomeLayer::addMoonAndStars() {
     moonStarNode_ = ScreenSprite::solid(engine::Size{320, 480}, engine::Color3B::white(), 0);
     moonStarNode_->setAnchorPoint(engine::Point(0.5f, 0.2f));
-    moonStarNode_->setPosition(160, skyDrop());
     addChild(moonStarNode_, 1);
     const engine::Point places[] = {{400, 760}, {100, 760}, {560, 690}};
     const char* pictures[] = {"op_moon.png", "op_star.png", "op_star.png"};
@@ -140,33 +140,43 @@ void HomeLayer::addSky() {
 }
 
 void HomeLayer::addYard() {
-    const engine::Size win = engine::Director::instance().getWinSize();
-    const float titleY = titleHeight();
-    const float groundY = groundDrop(titleY);
     ground_ = ScreenSprite::picture("home_bakimg_1.png");
     ground_->setAnchorPoint(engine::Point(0.5f, 0));
-    ground_->setPosition(win.width / 2, groundY);
     addChild(ground_, 1);
 
     groundShadow_ = ScreenSprite::picture("home_bakimg_shadow.png");
     groundShadow_->setAnchorPoint(engine::Point(0.5f, 0));
-    groundShadow_->setPosition(win.width / 2, groundY);
     groundShadow_->setOpacity(150);
     addChild(groundShadow_, 1);
 
     title_ = ScreenSprite::picture("title.png");
-    title_->setPosition(240, titleY);
     title_->setVisible(false);
     addChild(title_, 2);
 
     playButton_ = ScreenSprite::picture("home_start_1.png");
     playButton_->setAnchorPoint(engine::Point(0.5f, 0.5f));
-    playButton_->setPosition(win.width / 2, win.height / 3.5f - 20);
     addChild(playButton_, 2);
 
-    overlay_ = ScreenSprite::solid(win, engine::Color3B::black(), 0);
-    overlay_->setPosition(win.width / 2, win.height / 2);
+    overlay_ = ScreenSprite::solid(engine::Size{1, 1}, engine::Color3B::black(), 0);
     addChild(overlay_, 1);
+}
+
+void HomeLayer::placeForScreen() {
+    const engine::Size win = engine::Director::instance().getWinSize();
+    const float titleY = titleHeight();
+    const float groundY = groundDrop(titleY);
+    moonStarNode_->setPosition(160, skyDrop());
+    ground_->setPosition(win.width / 2, groundY);
+    groundShadow_->setPosition(win.width / 2, groundY);
+    title_->setPosition(240, titleY);
+    playButton_->setPosition(win.width / 2, win.height / 3.5f - 20);
+    overlay_->setTextureRect(engine::Rect(0, 0, win.width, win.height));
+    overlay_->setPosition(win.width / 2, win.height / 2);
+}
+
+void HomeLayer::onVisibleSizeChanged(engine::Size before, engine::Size now) {
+    engine::ColorLayer::onVisibleSizeChanged(before, now);
+    placeForScreen();
 }
 
 void HomeLayer::addBirds() {

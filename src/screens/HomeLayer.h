@@ -32,6 +32,9 @@ class HomeLayer : public engine::ColorLayer {
     bool init() override;
 
     void onTouchesBegan(const std::vector<engine::Touch*>& touches) override;
+    // The sky, the title, the yard and the play button move to their places
+    // for the new screen.
+    void onVisibleSizeChanged(engine::Size before, engine::Size now) override;
 
     // Buttons and the two ways into the waiting room.
     void menuHelpCallback();
@@ -77,6 +80,8 @@ class HomeLayer : public engine::ColorLayer {
     void addSky();
     void addYard();
     void addBirds();
+    // Puts what depends on the screen's size where it goes on this screen.
+    void placeForScreen();
     void startOpening();
     void handleTouch(engine::Touch* touch);
     void skipToWhiteFade();

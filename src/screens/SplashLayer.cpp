@@ -20,6 +20,11 @@ SplashLayer* SplashLayer::create() {
     return engine::create<SplashLayer>();
 }
 
+void SplashLayer::onVisibleSizeChanged(engine::Size before, engine::Size now) {
+    engine::Layer::onVisibleSizeChanged(before, now);
+    logo_->setPosition(now.width / 2, now.height / 2);
+}
+
 bool SplashLayer::init() {
     if (!engine::Layer::init()) {
         return false;

@@ -21,6 +21,8 @@ class SplashLayer : public engine::Layer {
 
     static SplashLayer* create();
     bool init() override;
+    // The logo stays in the middle of the new screen.
+    void onVisibleSizeChanged(engine::Size before, engine::Size now) override;
 
     void onTouchesBegan(const std::vector<engine::Touch*>& touches) override;
 

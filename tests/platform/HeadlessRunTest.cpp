@@ -138,6 +138,35 @@ TEST_F(HeadlessRunTest, OtherWindowSizesKeepTheDesignWidth) {
     EXPECT_EQ(layer["height"], 854.0);  // 1280 / 1.5, rounded up
 }
 
+// A script's resize pretends a window of that size: a few frames later the
+// game is laid out for its shape and drawn into the fixed output, fitted.
+TEST_F(HeadlessRunTest, AResizeLaysTheGameOutForTheNewShapeOnceItSettles) {
+    struct Case {
+        const char* script;
+        int shotWidth, shotHeight;
+        double layerHeight;
+    } cases[] = {
+        {"resize 480 640\nwait 0.05", 480, 800, 800},  // not settled yet
+        {"resize 480 640\nwait 0.2", 480, 640, 640},
+        {"resize 480 1120\nwait 0.2", 343, 800, 1120},
+        {"resize 1024 768\nwait 0.2", 480, 640, 640},  // wider than 3:4: 3:4
+        {"resize 960 1600\nwait 0.2", 480, 800, 800},  // the same shape, larger
+        {"resize 480 640\nwait 0.2\nresize 480 800\nwait 0.2", 480, 800, 800},
+    };
+    std::string d = out_.path() + "/";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.script);
+        ASSERT_EQ(run(std::string(c.script) + "\nshot " + d + "r.png\ndump " + d + "r.json\n"), 0);
+        Shot picture = shot("r.png");
+        EXPECT_EQ(picture.width, c.shotWidth);
+        EXPECT_EQ(picture.height, c.shotHeight);
+        json dump = readJson("r.json");
+        const json& layer = dump["tree"]["children"][0];
+        EXPECT_EQ(layer["width"], 480.0);
+        EXPECT_EQ(layer["height"], c.layerHeight);
+    }
+}
+
 TEST_F(HeadlessRunTest, ExitStatusTellsWhatWentWrong) {
     EXPECT_EQ(run("wait 0.1\nfly away\n"), 2);           // bad script line
     EXPECT_EQ(run("wait 0.1\n", {"--size", "big"}), 2);  // bad option

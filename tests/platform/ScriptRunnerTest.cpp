@@ -45,6 +45,11 @@ TEST(ScriptRunnerParse, BadLinesNameTheLineAndTheProblem) {
         {"tap \xff\xfe 2", "'\\xff\\xfe' is not a number"},
         {"wait \xe3\x81\x82\\", "'\xe3\x81\x82\\\\' is not a number"},
         {std::string("shot a\0b.png", 12), "file name 'a\\x00b.png' holds a NUL byte"},
+        {"resize 480", "'resize' takes 2 argument(s), got 1"},
+        {"resize 0 640", "a window size is whole pixels from 1 to 8192"},
+        {"resize 480.5 640", "a window size is whole pixels from 1 to 8192"},
+        {"resize 480 9000", "a window size is whole pixels from 1 to 8192"},
+        {"resize -480 640", "a window size is whole pixels from 1 to 8192"},
     };
     for (const BadLine& c : cases) {
         SCOPED_TRACE(c.text);
@@ -88,6 +93,11 @@ class FakeHost : public ScriptRunner::Host {
     }
     void enterBackground() override { calls.push_back("background"); }
     void enterForeground() override { calls.push_back("foreground"); }
+    bool resize(int width, int height, std::string& error) override {
+        calls.push_back("resize " + std::to_string(width) + "x" + std::to_string(height));
+        error = "no window";
+        return width != 1;
+    }
     std::vector<std::string> calls;
 };
 
@@ -165,9 +175,10 @@ TEST_F(ScriptRunnerRun, CancelEndsATouchWithoutAnUp) {
 }
 
 TEST_F(ScriptRunnerRun, HostCallsHappenBetweenFramesInScriptOrder) {
-    EXPECT_EQ(run("shot a.png\nwait 0.1\nbackground\nforeground\nshot b.png\n"),
+    EXPECT_EQ(run("shot a.png\nwait 0.1\nbackground\nforeground\nresize 480 640\nshot b.png\n"),
               ScriptRunner::Status::Finished);
-    std::vector<std::string> expected = {"shot a.png", "background", "foreground", "shot b.png"};
+    std::vector<std::string> expected = {"shot a.png", "background", "foreground", "resize 480x640",
+                                         "shot b.png"};
     EXPECT_EQ(host_.calls, expected);
     EXPECT_EQ(frames_, 6);
 }
@@ -181,6 +192,12 @@ TEST_F(ScriptRunnerRun, QuitStopsTheScript) {
 TEST_F(ScriptRunnerRun, AFailedShotFailsTheRunNamingItsLine) {
     EXPECT_EQ(run("wait 0.1\nshot fail.png\nwait 1\n"), ScriptRunner::Status::Failed);
     EXPECT_EQ(runner_.error(), "script line 2: shot failed: disk full");
+    EXPECT_EQ(frames_, 6);
+}
+
+TEST_F(ScriptRunnerRun, AResizeTheHostRefusesFailsTheRunNamingItsLine) {
+    EXPECT_EQ(run("wait 0.1\nresize 1 640\nwait 1\n"), ScriptRunner::Status::Failed);
+    EXPECT_EQ(runner_.error(), "script line 2: resize failed: no window");
     EXPECT_EQ(frames_, 6);
 }
 

@@ -204,6 +204,53 @@ class ResizeApp : public EventApp {
     int waited_ = 0;
 };
 
+// Makes the window wider than the layout and waits for the game to be laid
+// out for the new shape; a finger put down after the resize but before the
+// relayout is on the old layout's picture and gets a cancel.
+class RelayoutApp : public EventApp {
+  public:
+    bool applicationDidFinishLaunching() override {
+        Scene* scene = Scene::create();
+        recorder = platformtest::TouchRecorder::create();
+        scene->addChild(recorder);
+        scene->schedule([this](float) { step(); }, "feed");
+        Director::instance().runWithScene(scene);
+        return true;
+    }
+
+    Size fittedWin, laidOutWin, laidOutFrame, sceneSize, layerSize;
+    bool timedOut = false;
+
+  private:
+    void step() {
+        Director& director = Director::instance();
+        if (++waited_ > 600) {
+            timedOut = true;
+            push(SDL_QUIT);
+            return;
+        }
+        if (stage_ == 0) {
+            SDL_SetWindowSize(shellWindow(), 960, 768);
+            push(SDL_WINDOWEVENT, SDL_WINDOWEVENT_SIZE_CHANGED);
+            ++stage_;
+        } else if (stage_ == 1 && director.getFrameSize().width > 460) {
+            fittedWin = director.getWinSize();
+            pushMouse(SDL_MOUSEBUTTONDOWN, 500, 300);
+            ++stage_;
+        } else if (stage_ == 2 && director.getWinSize().height < 800) {
+            laidOutWin = director.getWinSize();
+            laidOutFrame = director.getFrameSize();
+            sceneSize = director.getRunningScene()->getContentSize();
+            layerSize = recorder->getContentSize();
+            phases = recorder->phases;
+            push(SDL_QUIT);
+            ++stage_;
+        }
+    }
+    int stage_ = 0;
+    int waited_ = 0;
+};
+
 class WindowShellTest : public ::testing::Test {
   protected:
     void SetUp() override {
@@ -262,6 +309,27 @@ TEST_F(WindowShellTest, AResizedWindowShowsTheSameLayoutFittedAndF11TogglesFulls
     EXPECT_EQ(app.phases[1].what, "cancelled");  // the resize took the finger away
     EXPECT_TRUE(app.fullscreenOn);
     EXPECT_FALSE(app.fullscreenOff);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(WindowShellTest, AWindowOfANewShapeIsLaidOutForItOnceItsSizeSettles) {
+    RelayoutApp app;
+    ASSERT_EQ(run(app), 0);
+    EXPECT_FALSE(app.timedOut);
+    // At once the old layout is fitted in; then 960x768 (wider than 3:4)
+    // is laid out as 3:4, the widest laid-out shape: 576x768 pixels.
+    EXPECT_EQ(app.fittedWin, Size(480, 800));
+    EXPECT_EQ(app.laidOutWin, Size(480, 640));
+    EXPECT_NEAR(app.laidOutFrame.width, 576, 0.01);
+    EXPECT_NEAR(app.laidOutFrame.height, 768, 0.01);
+    EXPECT_EQ(app.sceneSize, Size(480, 640));
+    EXPECT_EQ(app.layerSize, Size(480, 640));
+    ASSERT_EQ(app.phases.size(), 2u);
+    EXPECT_EQ(app.phases[0].what, "began");
+    EXPECT_EQ(app.phases[1].what, "cancelled");
 }
 
 }  // namespace

@@ -38,8 +38,10 @@ namespace {
 
 constexpr double kFrameSeconds = 1.0 / 60.0;
 constexpr int kAttemptsPerComplaint = 4;
-constexpr double kAfterToolUse = 2.5;  // the cure's hand-over comes about 2 s later
-constexpr float kReachBottom = 150;    // above the tool tray
+// A cure is handed over up to 2 s after the tool's use, a flush takes longer:
+// the player waits this long for the heal before it tries again.
+constexpr double kCureWait = 10;
+constexpr float kReachBottom = 150;  // above the tool tray
 constexpr float kReachTopMargin = 30;
 constexpr int kScrollsPerTry = 2;
 
@@ -127,7 +129,7 @@ void Player::frame() {
         }
         if (done) {
             drag_.reset();
-            pause(kAfterToolUse);
+            awaitCureUntil_ = now() + kCureWait;
         }
         return;
     }
@@ -226,6 +228,9 @@ void Player::arrivedInWaitingRoom() {
             return;
         }
     }
+    if (visits_.empty()) {
+        shot("visit0_waiting_room");
+    }
     if (store->checkAllDone()) {
         allMarksSeen_ = true;  // the room empties and the game goes home
         return;
@@ -264,10 +269,13 @@ void Player::room(ClinicRoomLayer* room) {
         attempts_ = 0;
         attemptComplaint_ = 0;
         toolUses_ = 0;
+        examShot_ = false;
+        awaitCureUntil_ = 0;
         cardTapped_ = false;
         Visit visit;
         visit.patient = static_cast<int>(DataManager::shareDataManager()->getCharSelected());
         visit.pattern = ConditionDataManager::getFixedPatternIndex();
+        visit.complaints = static_cast<int>(uncuredComplaints().size());
         visits_.push_back(visit);
         shot("visit" + std::to_string(visits_.size()) + "_room");
     }
@@ -286,7 +294,12 @@ void Player::room(ClinicRoomLayer* room) {
         return;
     }
     if (heal != nullptr && heal->isRunning()) {
+        awaitCureUntil_ = 0;
         return;
+    }
+    if (now() < awaitCureUntil_ && !uncuredComplaints().empty() &&
+        uncuredComplaints().front() == attemptComplaint_) {
+        return;  // the last use may still cure: give it time
     }
     NoteHeathPopupLayer* note = room->getMedicalNote();
     if (note != nullptr && SceneLook::isShown(note->getBalloon())) {
@@ -297,6 +310,10 @@ void Player::room(ClinicRoomLayer* room) {
     }
     if (room->getState().getPhase() != RoomState::Phase::Examination) {
         return;
+    }
+    if (!examShot_) {
+        examShot_ = true;
+        shot("visit" + std::to_string(visits_.size()) + "_examination");
     }
     if (!cureNext(room)) {
         return;

@@ -39,6 +39,7 @@ class Player {
     struct Visit {
         int patient = 0;
         int pattern = -1;
+        int complaints = 0;   // drawn for the visit
         int cures = 0;        // heal sequences seen
         bool cured = false;   // every complaint cured
         bool card = false;    // the result card came and was tapped
@@ -103,6 +104,8 @@ class Player {
     int attemptComplaint_ = 0;
     int toolUses_ = 0;
     int scrolls_ = 0;
+    bool examShot_ = false;
+    double awaitCureUntil_ = 0;
     int zoomOpenings_ = 0;
     bool cardTapped_ = false;
     bool storySkipped_ = false;

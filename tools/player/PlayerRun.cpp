@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "CureBook.h"
+#include "LogWatch.h"
 #include "app/AbstractScene.h"
 #include "app/AppDelegate.h"
 #include "data/ConditionDataManager.h"
@@ -52,7 +53,7 @@ std::vector<char*> argvOf(std::vector<std::string>& args) {
 
 int headless(engine::ShellSession& session, AppDelegate& app, Player& player,
              const PlayerRun::Settings& settings) {
-    engine::ShellHost host(app, session.renderer());
+    engine::ShellHost host(app, session.output());
     if (!settings.shotDir.empty()) {
         player.setShots([&host, &settings](const std::string& name) {
             std::string error;
@@ -154,10 +155,14 @@ int PlayerRun::run(Settings settings, std::vector<std::string> shellArgs) {
             return kSkipped;
         }
     }
+    LogWatch logWatch;
     Player player(settings.player);
     int status =
         settings.demo ? window(session, app, player) : headless(session, app, player, settings);
     std::vector<std::string> problems = player.problems();
+    for (const std::string& line : logWatch.faults()) {
+        problems.push_back("the game logged: " + line);
+    }
     if (!settings.demo) {
         check(settings, player, problems);
     }
@@ -189,6 +194,10 @@ void PlayerRun::check(const Settings& settings, const Player& player,
         const std::string name = "visit " + std::to_string(n);
         if (!visit.cured || !visit.card || !visit.marked || visit.cures < 1) {
             problems.push_back(name + ": not cured, no card or no clear mark");
+        }
+        if (visit.cures != visit.complaints) {
+            problems.push_back(name + ": " + std::to_string(visit.cures) + " heal sequences for " +
+                               std::to_string(visit.complaints) + " complaints");
         }
     }
     if (settings.expectHome && (player.homeReturns() < 1 || !player.sawAllMarksSet())) {

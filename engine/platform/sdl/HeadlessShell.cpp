@@ -2,7 +2,9 @@
 
 #include <cstdio>
 
+#include "engine/input/TouchDispatcher.h"
 #include "engine/platform/AppIdentity.h"
+#include "engine/platform/ResizeSettler.h"
 #include "engine/platform/ScriptRunner.h"
 #include "engine/platform/sdl/ShellHost.h"
 #include "engine/platform/sdl/ShellSession.h"
@@ -11,7 +13,9 @@
 namespace engine {
 
 int HeadlessShell::run(ScriptRunner& script) {
-    ShellHost host(app_, session_.renderer());
+    ShellHost host(app_, session_.output());
+    ResizeSettler settler(host.windowSize());
+    bool pending = false;  // settled while a scene that cannot follow was up
     bool drawAll = session_.options().drawEveryFrame;
     Director& director = Director::instance();
     while (true) {
@@ -23,6 +27,13 @@ int HeadlessShell::run(ScriptRunner& script) {
         }
         if (status != ScriptRunner::Status::Running) {
             return 0;
+        }
+        pending = settler.settled(host.windowSize()) || pending;
+        if (pending && director.scenesFollowVisibleSize()) {
+            // As in a window: a finger down on the old layout lets go.
+            pending = false;
+            director.getTouchDispatcher().cancelAllTouches();
+            session_.relayoutFor(settler.laidOutFor());
         }
         director.mainLoop(ScriptRunner::kFrameSeconds, drawAll);
     }

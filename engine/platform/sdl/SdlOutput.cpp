@@ -145,7 +145,9 @@ Size SdlOutput::fitView(Size shape) {
     renderer_->setDrawArea(area, kBackdrop);
     int windowW = 0;
     int windowH = 0;
-    SDL_GetWindowSize(window_, &windowW, &windowH);
+    if (window_ != nullptr) {
+        SDL_GetWindowSize(window_, &windowW, &windowH);
+    }
     mapping_.windowWidth = static_cast<float>(std::max(1, windowW));
     mapping_.windowHeight = static_cast<float>(std::max(1, windowH));
     mapping_.pixelsPerUnitX = output.width / mapping_.windowWidth;

@@ -55,8 +55,9 @@ class SdlOutput {
 
     // The renderer's output in pixels (the window's drawable area).
     Size outputSize() const;
-    // Window only: shows a picture of shape `shape` as large as it fits,
-    // centred, bars around it; returns the frame's size in output pixels.
+    // Shows a picture of shape `shape` as large as it fits, centred, bars
+    // around it; returns the frame's size in output pixels. The view mapping
+    // only means something for a window.
     Size fitView(Size shape);
     const ViewMapping& viewMapping() const { return mapping_; }
     // Window only, while the window opens: once the window system tells the

@@ -68,8 +68,8 @@ bool ShellSession::open(std::string& error) {
                               options_.sizeGiven, options_.fullscreen};
         output_ = SdlOutput::openWindow(request, options_.renderer, error);
         if (output_) {
-            // Laid out once for the shape the window opened with; later
-            // changes of size fit that layout into the window.
+            // Laid out for the shape the window opened with; the shells
+            // lay the game out again when the window's shape changes.
             frame = output_->fitView(ViewFit::layoutFrame(output_->outputSize()));
         }
     }
@@ -95,6 +95,12 @@ bool ShellSession::open(std::string& error) {
     Label::setFontBackend(fonts_.get());
     installAudio();
     return true;
+}
+
+void ShellSession::relayoutFor(Size window) {
+    layout_ = output_->fitView(ViewFit::layoutFrame(window));
+    logDebug(Log::defaultTag(), "laid out for %gx%g", layout_.width, layout_.height);
+    Director::instance().setFrameSize(layout_.width, layout_.height);
 }
 
 void ShellSession::installAudio() {

@@ -31,9 +31,13 @@ class ShellSession {
     SdlOutput& output() { return *output_; }
     SdlRenderer& renderer();
     const ShellOptions& options() const { return options_; }
-    // The frame (pixels) the game was laid out for when the session opened;
-    // its shape stays the layout's for the whole run.
+    // The frame (pixels) the game is laid out for: its shape is the
+    // layout's until relayoutFor changes it.
     Size layoutFrame() const { return layout_; }
+    // Lays the game out for a window of `window` pixels (headless: a
+    // pretended window; the view is fitted into the fixed output): the
+    // director takes the new frame and the scenes place their content again.
+    void relayoutFor(Size window);
 
   private:
     void applyOptions();

@@ -4,8 +4,10 @@
 #include <cmath>
 #include <cstdio>
 
+#include "engine/input/TouchDispatcher.h"
 #include "engine/platform/AppIdentity.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/ResizeSettler.h"
 #include "engine/platform/ScriptRunner.h"
 #include "engine/platform/sdl/SdlInputMapper.h"
 #include "engine/platform/sdl/SdlOutput.h"
@@ -108,12 +110,22 @@ void WindowShell::refit(SdlInputMapper& input) {
     input.setView(session_.output().viewMapping());
 }
 
+// The window kept its new size for a few frames: the game is laid out for
+// its shape. A finger down meanwhile was on the old layout's picture.
+void WindowShell::relayout(SdlInputMapper& input, Size window) {
+    input.cancelAll(Director::instance().getTouchDispatcher());
+    session_.relayoutFor(window);
+    fittedSize_ = window;
+    input.setView(session_.output().viewMapping());
+}
+
 int WindowShell::run(ScriptRunner* script) {
     const ShellOptions& options = session_.options();
     SdlInputMapper input(options.width, options.height);
     input.setView(session_.output().viewMapping());
     fittedSize_ = session_.output().outputSize();
-    ShellHost host(app_, session_.renderer());
+    ShellHost host(app_, session_.output());
+    ResizeSettler settler(fittedSize_);
     Director& director = Director::instance();
     // A still screen is left as it is on the window instead of being drawn
     // sixty times a second.
@@ -135,6 +147,11 @@ int WindowShell::run(ScriptRunner* script) {
             // Whole milliseconds, rounded up: a wait below one would spin.
             SDL_Delay(static_cast<Uint32>(std::ceil((step - owed) * 1000.0)));
             continue;
+        }
+        relayoutPending_ = settler.settled(session_.output().outputSize()) || relayoutPending_;
+        if (relayoutPending_ && director.scenesFollowVisibleSize()) {
+            relayoutPending_ = false;
+            relayout(input, settler.laidOutFor());
         }
         int steps = 0;
         while (owed >= step && steps < kMaxCatchUpSteps) {

@@ -16,8 +16,9 @@ class ShellSession;
 // background/foreground events as the host's lifecycle calls, and a clean
 // quit when the window closes. A script, when given, runs alongside.
 // The window can change size at any time (and F11 toggles desktop
-// fullscreen): the game's picture keeps the shape it was laid out for and
-// is fitted into the window again, bars beside it.
+// fullscreen): at once the picture is fitted into the window again, bars
+// beside it; once the new size has stayed for a few frames the game is laid
+// out again for the window's shape (within the shapes it is laid out for).
 class WindowShell {
   public:
     WindowShell(ShellSession& session, Application& app) : session_(session), app_(app) {}
@@ -36,11 +37,15 @@ class WindowShell {
     bool handleWindowEvent(const SDL_WindowEvent& event, SdlInputMapper& input);
     bool handleKey(const SDL_KeyboardEvent& event);
     void refit(SdlInputMapper& input);
+    void relayout(SdlInputMapper& input, Size window);
 
     ShellSession& session_;
     Application& app_;
     bool minimised_ = false;
     bool fullscreenKeyDown_ = false;
+    // The window's size settled while a scene that cannot be laid out again
+    // was up: the relayout waits for it to go.
+    bool relayoutPending_ = false;
     // The window size the picture was last fitted to.
     Size fittedSize_;
 };

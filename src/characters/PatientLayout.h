@@ -1,0 +1,47 @@
+#pragma once
+
+#include <array>
+
+#include "engine/core/Point.h"
+
+// Where the parts of a patient sit, one row per picture set: the only copy of these
+// numbers. The patient classes place their pictures with them (AbstractCharacter's
+// layout formulas), the patient contact sheet draws with them, and the art is drawn
+// to fit them: the picture palettes (tools/artgen/palettes/patient<N>.txt, keys k_a ...)
+// repeat the lettered ones for the art build, and PatientLayoutTest fails when a
+// palette and this table disagree. Letters are the palette keys.
+struct PatientLayout {
+    int pictureSet = 0;           // chara<N>_... pictures
+    float faceLift = 0;           // a: the face above the body
+    float hairLift = 0;           // b: the hair above the face
+    float longHairShift = 0;      // c: the long back hair to the right
+    float mouthX = 0;             // d: the mouth right of the face centre
+    float mouthY = 0;             // e: the mouth below the face centre
+    float eyeLeftX = 0;           // f: left eye
+    float eyeLeftY = 0;           // g: left eye
+    float eyeRightX = 0;          // h: right eye
+    float eyeRightY = 0;          // i: right eye
+    float browLeftX = 0;          // j: left brow
+    float browLeftY = 0;          // k: left brow
+    float browRightX = 0;         // l: right brow
+    float browRightY = 0;         // m: right brow
+    float eyeWhitesDrop = 0;      // n: the eye whites below the face centre
+    float eyeWhitesHeight = 0;    // o: height of the eye whites
+    float closedLidLeft = 0;      // p: blinked lids
+    float closedLidRight = 0;     // q: blinked right lid
+    float heartDrop = 0;          // r: the heart below 4/5 of the body
+    engine::Point overlayFace;    // ox, oy: the face cover, in the hair
+    engine::Point sneezing;       // sx, sy: the nosebleed mark, in the mouth
+    engine::Point swollen;        // bx, by: the bump, in the face
+    engine::Point bloodEyeLeft;   // red eye, left
+    engine::Point bloodEyeRight;  // red eye, right
+    engine::Point soreEyeRight;   // the stye
+    engine::Point rash1;          // rash spot 1, in the face
+    engine::Point rash2;          // rash spot 2
+    engine::Point rash3;          // rash spot 3
+    engine::Point overlayBody;    // the body cover
+
+    // The row of a picture set (1 ... 7); an unknown set gets a neutral row.
+    static const PatientLayout& forPictureSet(int set);
+    static const std::array<PatientLayout, 7>& all();
+};
