@@ -63,6 +63,7 @@
       window.sunnywardStarted = true;
       setInterval(saveSettings, 2000);
     },
+    onAbort: (what) => failed(`abort: ${what}`),
     print: (text) => console.log(text),
     printErr: (text) => console.log(text),
     setStatus: (text) => {
@@ -71,6 +72,14 @@
       }
     },
   };
+
+  // A failure (an uncaught C++ exception, an abort) is kept for whoever
+  // waits on the page, so that it is reported at once, not as a timeout.
+  const failed = (what) => {
+    window.sunnywardFailed = window.sunnywardFailed || String(what);
+  };
+  window.addEventListener("error", (event) => failed(event.message || event.error));
+  window.addEventListener("unhandledrejection", (event) => failed(event.reason));
 
   // The game's state (running scene, node tree with screen boxes), for tests.
   window.sunnywardState = () => JSON.parse(Module.ccall("engine_state", "string", [], []));

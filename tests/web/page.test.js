@@ -22,6 +22,25 @@ const FRAME = 1 / 60;
 const MAX_DIFFERENCE = 0.06;
 const READY_TIMEOUT = 120000;
 
+// Waits (in the page) until `predicate(arg)` holds; a failure of the page
+// ends the wait at once with its message.
+function waitInPage(page, predicate, arg) {
+  return page.waitForFunction(
+    ({ source, value }) => {
+      if (window.sunnywardFailed) {
+        throw new Error(`the page failed: ${window.sunnywardFailed}`);
+      }
+      return new Function("value", `return (${source})(value);`)(value);
+    },
+    { source: predicate.toString(), value: arg },
+    { timeout: READY_TIMEOUT, polling: "raf" },
+  );
+}
+
+const started = (page) => waitInPage(page, () => window.sunnywardStarted === true);
+const reached = (page, seconds) =>
+  waitInPage(page, (t) => window.sunnywardState().time >= t - 1e-4, seconds);
+
 function readSteps() {
   const text = fs.readFileSync(path.join(__dirname, "steps.txt"), "utf8");
   return text
@@ -119,16 +138,11 @@ test("the page plays up to the medical note like the desktop", async () => {
   // The game is held at 0 and then moved from one step to the next: each
   // tap and picture happens at the very frame the desktop's script has it.
   await page.goto(`${url}?${new URLSearchParams({ ...OPTIONS, held: "1" })}`);
-  await page.waitForFunction(() => window.sunnywardStarted === true, null, {
-    timeout: READY_TIMEOUT,
-  });
+  await started(page);
   const state = () => page.evaluate(() => window.sunnywardState());
   const runTo = async (seconds) => {
     await page.evaluate((t) => Module._engine_hold_at(t), seconds);
-    await page.waitForFunction((t) => window.sunnywardState().time >= t - 1e-4, seconds, {
-      timeout: READY_TIMEOUT,
-      polling: "raf",
-    });
+    await reached(page, seconds);
   };
 
   let target = 0;
@@ -178,19 +192,15 @@ test("on a phone the page keeps its settings folder across a reload and refits w
     deviceScaleFactor: 2,
   });
   const page = await context.newPage();
-  const started = () =>
-    page.waitForFunction(() => window.sunnywardStarted === true, null, { timeout: READY_TIMEOUT });
   await page.goto(`${url}?${new URLSearchParams(OPTIONS)}`);
-  await started();
+  await started(page);
   const saves = await page.evaluate(() => {
     Module.FS.writeFile("/settings/kept.txt", "still here");
     return window.sunnywardSaves || 0;
   });
-  await page.waitForFunction((n) => (window.sunnywardSaves || 0) > n, saves, {
-    timeout: READY_TIMEOUT,
-  });
+  await waitInPage(page, (n) => (window.sunnywardSaves || 0) > n, saves);
   await page.reload();
-  await started();
+  await started(page);
   const kept = await page.evaluate(() =>
     Module.FS.readFile("/settings/kept.txt", { encoding: "utf8" }),
   );
@@ -199,10 +209,7 @@ test("on a phone the page keeps its settings folder across a reload and refits w
   // Turned to landscape: the portrait picture sits in the middle, bars beside it.
   const time = await page.evaluate(() => window.sunnywardState().time);
   await page.setViewportSize({ width: 844, height: 390 });
-  await page.waitForFunction((t) => window.sunnywardState().time >= t + 0.5, time, {
-    timeout: READY_TIMEOUT,
-    polling: "raf",
-  });
+  await reached(page, time + 0.5);
   const turned = path.join(SHOTS, "web-phone-turned.png");
   await page.locator("canvas").screenshot({ path: turned });
   const bar = pixel(turned, 20, 390);

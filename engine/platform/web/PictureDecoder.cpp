@@ -1,0 +1,47 @@
+// The browser's picture decoder. The page has one thread: a request decodes
+// at once, and its job is done when it is handed back. The pending-load path
+// of the texture cache stays the same as in the desktop window.
+#include "engine/render/sdl/PictureDecoder.h"
+
+#include <SDL_image.h>
+
+namespace engine {
+
+PictureDecoder::Job::~Job() {
+    if (surface_ != nullptr) {
+        SDL_FreeSurface(surface_);
+    }
+}
+
+bool PictureDecoder::Job::done() const {
+    return done_;
+}
+
+SDL_Surface* PictureDecoder::Job::take() {
+    SDL_Surface* surface = surface_;
+    surface_ = nullptr;
+    return surface;
+}
+
+PictureDecoder::PictureDecoder(int /*threads*/, std::function<SDL_Surface*(SDL_Surface*)> prepare)
+    : prepare_(std::move(prepare)) {}
+
+PictureDecoder::~PictureDecoder() {
+    stopping_ = true;  // nothing is queued: every job was done when asked
+}
+
+std::shared_ptr<PictureDecoder::Job> PictureDecoder::request(const std::string& path) {
+    auto job = std::make_shared<Job>();
+    job->path_ = path;
+    SDL_Surface* decoded = IMG_Load(path.c_str());
+    job->surface_ = decoded != nullptr ? prepare_(decoded) : nullptr;
+    if (decoded != nullptr) {
+        SDL_FreeSurface(decoded);
+    }
+    job->done_ = true;
+    return job;
+}
+
+void PictureDecoder::work() {}
+
+}  // namespace engine
