@@ -227,11 +227,11 @@ void AbstractCharacter::initHair() {
 }
 
 void AbstractCharacter::initHandTweezer() {
-    getHandTweezer();
+    createHandTweezer();
 }
 
 void AbstractCharacter::initHandTweezer1() {
-    getHandTweezer1();
+    createHandTweezer1();
 }
 
 void AbstractCharacter::initDisease() {
@@ -582,7 +582,7 @@ Sprite* AbstractCharacter::newSprite(const std::string& file) {
     return Sprite::create(file);
 }
 
-Sprite* AbstractCharacter::getEyeZoomChar() {
+Sprite* AbstractCharacter::createEyeZoomChar() {
     if (isXRayOn()) {
         return newSprite(characterImageName("chara%d_zoom_eye6_1.png"));
     }
@@ -590,37 +590,37 @@ Sprite* AbstractCharacter::getEyeZoomChar() {
     return newSprite(characterImageName(format));
 }
 
-Sprite* AbstractCharacter::getMouseZoomChar() {
+Sprite* AbstractCharacter::createMouseZoomChar() {
     return newSprite(isXRayOn() ? "dia1_zoom_mouse_2.png" : "dia1_zoom_mouse_1.png");
 }
 
-Sprite* AbstractCharacter::getMouseZoomCharBg() {
+Sprite* AbstractCharacter::createMouseZoomCharBg() {
     return newSprite(isXRayOn() ? std::string("chara1_mousetop_2.png")
                                 : characterImageName("chara%d_mousetop_1.png"));
 }
 
-Sprite* AbstractCharacter::getLeftArmZoomChar() {
+Sprite* AbstractCharacter::createLeftArmZoomChar() {
     return newSprite(isXRayOn() ? std::string("chara1_zoom_leftarm_2.png")
                                 : characterImageName("chara%d_zoom_leftarm_1.png"));
 }
 
-Sprite* AbstractCharacter::getRightArmZoomChar() {
+Sprite* AbstractCharacter::createRightArmZoomChar() {
     return newSprite(isXRayOn() ? std::string("chara1_zoom_rightarm_2.png")
                                 : characterImageName("chara%d_zoom_rightarm_1.png"));
 }
 
-Sprite* AbstractCharacter::getDiaZoomChar() {
+Sprite* AbstractCharacter::createDiaZoomChar() {
     return newSprite(isXRayOn() ? "dia_zoom_int_2.png" : "dia_zoom_int_1.png");
 }
 
-Sprite* AbstractCharacter::getHandTweezer() {
+Sprite* AbstractCharacter::createHandTweezer() {
     Sprite* skin = newSprite(isXRayOn() ? std::string("chara1_pinset_skin_black.png")
                                         : characterImageName("chara%d_pinset_skin_1.png"));
     setHandTweezer(skin);
     return skin;
 }
 
-Sprite* AbstractCharacter::getHandTweezer1() {
+Sprite* AbstractCharacter::createHandTweezer1() {
     Sprite* skin = newSprite(isXRayOn() ? std::string("chara1_pinset_skin_black2.png")
                                         : characterImageName("chara%d_pinset_skin2_1.png"));
     setHandTweezer1(skin);
