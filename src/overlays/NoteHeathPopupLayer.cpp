@@ -26,8 +26,6 @@
 
 namespace {
 
-constexpr const char* kFont = "Arial";
-constexpr float kQuestionFontSize = 14;
 constexpr float kPageTopMargin = 40;
 constexpr float kArrowDx = 197;  // page arrows from the middle, and above the sheet's bottom
 constexpr float kArrowDy = 10;

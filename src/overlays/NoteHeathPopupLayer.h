@@ -91,6 +91,13 @@ class NoteHeathPopupLayer : public engine::ColorLayer {
     // overshoots drawn for this note.
     const std::array<int, 3>& getOvershoots() const { return overshoots_; }
 
+    // The note's lettering, shared by its pages.
+    static constexpr const char* kFont = "Arial";
+    static constexpr float kQuestionFontSize = 14;
+    static constexpr float kTitleFontSize = 28;
+    static constexpr float kCaptionFontSize = 22;
+    static constexpr float kHeartRateFontSize = 36;
+
   private:
     void readVisit();
     void initFirstPage();

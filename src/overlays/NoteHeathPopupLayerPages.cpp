@@ -21,11 +21,6 @@
 
 namespace {
 
-constexpr const char* kFont = "Arial";
-constexpr float kTitleFontSize = 28;
-constexpr float kCaptionFontSize = 22;
-constexpr float kHeartRateFontSize = 36;
-
 constexpr int kZFindingsPage = 3;
 constexpr int kZXRayPage = 4;
 constexpr int kZStethoscopePage = 0;
@@ -62,7 +57,7 @@ constexpr engine::Point kHeadIconSlot{150, 160};
 constexpr engine::Point kHeartIconSlot{360, 160};
 
 engine::Label* blackLabel(const std::string& text, float size) {
-    engine::Label* label = engine::Label::create(text, kFont, size);
+    engine::Label* label = engine::Label::create(text, NoteHeathPopupLayer::kFont, size);
     label->setColor(engine::Color3B{0, 0, 0});
     return label;
 }
