@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "FuzzInput.h"
+#include "FuzzTemp.h"
 #include "QuietLog.h"
 #include "app/Common.h"
 #include "data/DiseaseRow.h"
@@ -15,7 +16,7 @@ namespace {
 
 const std::filesystem::path& root() {
     static const std::filesystem::path dir = [] {
-        auto path = std::filesystem::temp_directory_path() / "sunnyward_fuzz_tables";
+        auto path = fuzzTempPath("sunnyward_fuzz_tables");
         std::filesystem::create_directories(path / "plistfile" / "en");
         return path;
     }();

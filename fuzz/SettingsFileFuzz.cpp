@@ -4,6 +4,7 @@
 #include <string>
 
 #include "FuzzInput.h"
+#include "FuzzTemp.h"
 #include "QuietLog.h"
 #include "engine/io/SettingsFile.h"
 
@@ -14,8 +15,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (!engine::SettingsFile::parse(fuzzText(data, size), values, problem)) {
         return 0;
     }
-    static const std::string path =
-        (std::filesystem::temp_directory_path() / "sunnyward_fuzz_settings.json").string();
+    static const std::string path = fuzzTempPath("sunnyward_fuzz_settings.json").string();
     // Indentation may take a file near the limit over it; only smaller ones
     // must come back.
     if (engine::SettingsFile::write(path, values) &&

@@ -1,8 +1,10 @@
 #include "characters/AbstractCharacter.h"
 
 #include "app/GameLog.h"
+#include "data/Character.h"
 #include "data/ConditionDataManager.h"
 #include "data/DataManager.h"
+#include "data/DiseaseId.h"
 #include "data/MedicalNoteData.h"
 #include "engine/platform/Log.h"
 
@@ -225,11 +227,11 @@ void AbstractCharacter::initHair() {
 }
 
 void AbstractCharacter::initHandTweezer() {
-    getHandTweezer();
+    createHandTweezer();
 }
 
 void AbstractCharacter::initHandTweezer1() {
-    getHandTweezer1();
+    createHandTweezer1();
 }
 
 void AbstractCharacter::initDisease() {
@@ -278,12 +280,13 @@ void AbstractCharacter::initIceBagMark(engine::Node* parent) {
 }
 
 void AbstractCharacter::chooseSwollenFacePicture() {
-    if (hasDisease(sceneList1_, {7})) {
+    if (hasDisease(sceneList1_, {DiseaseId::kFeverishCold})) {
         reloadPart(faceCharSwollen_.get(), "chara%d_face4_1.png");
     }
     for (const auto& condition : sceneList4_) {
         const int id = condition->getDiseaseId();
-        if (id == 4 || id == 3 || id == 2 || id == 9) {
+        if (id == DiseaseId::kConstipation || id == DiseaseId::kStomachGerms ||
+            id == DiseaseId::kGutGerms || id == DiseaseId::kLungGerms) {
             reloadPart(faceCharSwollen_.get(), "chara%d_face3_1.png");
             break;
         }
@@ -473,7 +476,7 @@ Point AbstractCharacter::getRash3Position() {
 Point AbstractCharacter::getSwollenDiseaseVisiblePosition() {
     const float sh = sizeOf(swollenDiseaseVisible_.get()).height;
     const int selected = selectedCharacter();
-    if (selected == 4 || selected == 6) {
+    if (selected == Chara4 || selected == Chara6) {
         const engine::Size face = sizeOf(faceChar_.get());
         return Point(face.width / 2, face.height / 2 + sh / 2 + 50);
     }
@@ -579,7 +582,7 @@ Sprite* AbstractCharacter::newSprite(const std::string& file) {
     return Sprite::create(file);
 }
 
-Sprite* AbstractCharacter::getEyeZoomChar() {
+Sprite* AbstractCharacter::createEyeZoomChar() {
     if (isXRayOn()) {
         return newSprite(characterImageName("chara%d_zoom_eye6_1.png"));
     }
@@ -587,37 +590,37 @@ Sprite* AbstractCharacter::getEyeZoomChar() {
     return newSprite(characterImageName(format));
 }
 
-Sprite* AbstractCharacter::getMouseZoomChar() {
+Sprite* AbstractCharacter::createMouseZoomChar() {
     return newSprite(isXRayOn() ? "dia1_zoom_mouse_2.png" : "dia1_zoom_mouse_1.png");
 }
 
-Sprite* AbstractCharacter::getMouseZoomCharBg() {
+Sprite* AbstractCharacter::createMouseZoomCharBg() {
     return newSprite(isXRayOn() ? std::string("chara1_mousetop_2.png")
                                 : characterImageName("chara%d_mousetop_1.png"));
 }
 
-Sprite* AbstractCharacter::getLeftArmZoomChar() {
+Sprite* AbstractCharacter::createLeftArmZoomChar() {
     return newSprite(isXRayOn() ? std::string("chara1_zoom_leftarm_2.png")
                                 : characterImageName("chara%d_zoom_leftarm_1.png"));
 }
 
-Sprite* AbstractCharacter::getRightArmZoomChar() {
+Sprite* AbstractCharacter::createRightArmZoomChar() {
     return newSprite(isXRayOn() ? std::string("chara1_zoom_rightarm_2.png")
                                 : characterImageName("chara%d_zoom_rightarm_1.png"));
 }
 
-Sprite* AbstractCharacter::getDiaZoomChar() {
+Sprite* AbstractCharacter::createDiaZoomChar() {
     return newSprite(isXRayOn() ? "dia_zoom_int_2.png" : "dia_zoom_int_1.png");
 }
 
-Sprite* AbstractCharacter::getHandTweezer() {
+Sprite* AbstractCharacter::createHandTweezer() {
     Sprite* skin = newSprite(isXRayOn() ? std::string("chara1_pinset_skin_black.png")
                                         : characterImageName("chara%d_pinset_skin_1.png"));
     setHandTweezer(skin);
     return skin;
 }
 
-Sprite* AbstractCharacter::getHandTweezer1() {
+Sprite* AbstractCharacter::createHandTweezer1() {
     Sprite* skin = newSprite(isXRayOn() ? std::string("chara1_pinset_skin_black2.png")
                                         : characterImageName("chara%d_pinset_skin2_1.png"));
     setHandTweezer1(skin);

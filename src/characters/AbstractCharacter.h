@@ -103,8 +103,6 @@ class AbstractCharacter : public engine::Sprite {
     virtual void setSoreEyeRightDisease(engine::Sprite* v) { soreEyeRightDisease_ = v; }
     virtual bool getIsCured() const { return isCured_; }
     virtual void setIsCured(bool v) { isCured_ = v; }
-    virtual bool getIsXray() const { return isXray_; }
-    virtual void setIsXray(bool v) { isXray_ = v; }
     virtual int getHeartRate() const { return heartRate_; }
     virtual void setHeartRate(int v) { heartRate_ = v; }
     virtual int getTemperature() const { return temperature_; }
@@ -217,12 +215,12 @@ class AbstractCharacter : public engine::Sprite {
     virtual void setAnimationAntiseptic();
     // Each builds a new autoreleased zoom picture for the current X-ray mode;
     // none is stored.
-    virtual engine::Sprite* getMouseZoomChar();
-    virtual engine::Sprite* getEyeZoomChar();
-    virtual engine::Sprite* getLeftArmZoomChar();
-    virtual engine::Sprite* getRightArmZoomChar();
-    virtual engine::Sprite* getDiaZoomChar();
-    virtual engine::Sprite* getMouseZoomCharBg();
+    virtual engine::Sprite* createMouseZoomChar();
+    virtual engine::Sprite* createEyeZoomChar();
+    virtual engine::Sprite* createLeftArmZoomChar();
+    virtual engine::Sprite* createRightArmZoomChar();
+    virtual engine::Sprite* createDiaZoomChar();
+    virtual engine::Sprite* createMouseZoomCharBg();
     // The plaster wrap: 1 face, 2 face and body, 3 body; other steps are only stored.
     virtual void setAnimationCoverBody(int step);
     virtual bool isEyeAreaChar(engine::Sprite* tool, engine::Point point, int y);
@@ -253,8 +251,8 @@ class AbstractCharacter : public engine::Sprite {
     virtual void showHeartXray();
     virtual void initHeart();
     // Builds, stores (retained) and returns a new pinch skin picture.
-    virtual engine::Sprite* getHandTweezer();
-    virtual engine::Sprite* getHandTweezer1();
+    virtual engine::Sprite* createHandTweezer();
+    virtual engine::Sprite* createHandTweezer1();
     virtual void initBrokenHand();
     virtual void hideHair();
 
@@ -374,6 +372,7 @@ class AbstractCharacter : public engine::Sprite {
     static bool hasDisease(const ConditionList& list, std::initializer_list<int> ids);
     bool hasSwollenFaceSet();
     void hairForXray(const char* format);
+    // The one X-ray flag is the store's (DataManager::getIsXRay).
     static bool isXRayOn();
     static int selectedCharacter();
 
@@ -413,7 +412,6 @@ class AbstractCharacter : public engine::Sprite {
 
     // Carried for the room and the zoom views.
     bool isCured_ = false;
-    bool isXray_ = false;
     int heartRate_ = 0;
     int temperature_ = 0;
     bool isSleep_ = false, isWater_ = false, isVegetables_ = false;

@@ -4,6 +4,7 @@
 #include "characters/AbstractCharacter.h"
 #include "data/ConditionDataManager.h"
 #include "data/DataManager.h"
+#include "data/DiseaseId.h"
 #include "engine/actions/CallFunc.h"
 #include "engine/actions/DelayTime.h"
 #include "engine/actions/FadeOut.h"
@@ -122,11 +123,11 @@ void AbstractCharacter::applyEyeDiseases(bool changeEyelids) {
 bool AbstractCharacter::applyBodyFace() {
     for (const auto& condition : sceneList4_) {
         const int id = condition->getDiseaseId();
-        if (id == 3 || id == 2) {
+        if (id == DiseaseId::kStomachGerms || id == DiseaseId::kGutGerms) {
             reloadPart(faceChar_.get(), "chara%d_face3_1.png");
             return true;
         }
-        if (id == 9) {
+        if (id == DiseaseId::kLungGerms) {
             reloadPart(faceChar_.get(), "chara%d_face2_1.png");
             return true;
         }
@@ -200,10 +201,10 @@ void AbstractCharacter::showBrokenArmMarksForXray() {
     if (!isXRayOn()) {
         return;
     }
-    if (hasDisease(sceneList5_, {14})) {
+    if (hasDisease(sceneList5_, {DiseaseId::kBrokenLeftArm})) {
         setShown(brokenLeftHand_.get(), true);
     }
-    if (hasDisease(sceneList6_, {15})) {
+    if (hasDisease(sceneList6_, {DiseaseId::kBrokenRightArm})) {
         setShown(brokenRightHand_.get(), true);
     }
 }

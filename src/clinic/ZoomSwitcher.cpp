@@ -238,19 +238,19 @@ engine::Sprite* ZoomSwitcher::getZoomPartOfCharacter(int zoomPart) {
     if (patient != nullptr) {
         switch (zoomPart) {
             case ZoomPartEye:
-                picture = patient->getEyeZoomChar();
+                picture = patient->createEyeZoomChar();
                 break;
             case ZoomPartMouth:
-                picture = patient->getMouseZoomChar();
+                picture = patient->createMouseZoomChar();
                 break;
             case ZoomPartRightArm:
-                picture = patient->getRightArmZoomChar();
+                picture = patient->createRightArmZoomChar();
                 break;
             case ZoomPartLeftArm:
-                picture = patient->getLeftArmZoomChar();
+                picture = patient->createLeftArmZoomChar();
                 break;
             case ZoomPartBody:
-                picture = patient->getDiaZoomChar();
+                picture = patient->createDiaZoomChar();
                 break;
             default:
                 break;
@@ -261,7 +261,7 @@ engine::Sprite* ZoomSwitcher::getZoomPartOfCharacter(int zoomPart) {
 
 engine::Sprite* ZoomSwitcher::getMouseZoomBg() {
     AbstractCharacter* patient = room_->getPatient();
-    engine::Sprite* background = patient != nullptr ? patient->getMouseZoomCharBg() : nullptr;
+    engine::Sprite* background = patient != nullptr ? patient->createMouseZoomCharBg() : nullptr;
     return background != nullptr ? background : engine::Sprite::create();
 }
 

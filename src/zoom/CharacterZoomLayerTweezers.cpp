@@ -112,7 +112,7 @@ void CharacterZoomLayer::pinch(AbstractItem* tool) {
     BodyZoom* z = bodyZoom_.get();
     AbstractCharacter* patient = menu_ != nullptr ? menu_->getCurrentCharacter() : nullptr;
     if (patient != nullptr) {
-        z->setTweezerHand(patient->getHandTweezer(), patient->getHandTweezer1());
+        z->setTweezerHand(patient->createHandTweezer(), patient->createHandTweezer1());
     }
     const engine::Point t = toolPoint(tool);
     const engine::Point q = inZoom(t);

@@ -95,14 +95,14 @@ TEST_F(CharacterTest, BrokenArmMarksFollowTheSelectedPatient) {
 
 TEST_F(CharacterTest, ZoomPicturesFollowXRayModeAndTheFeverFace) {
     AbstractCharacter* c = enter(6, {{1, 7}});
-    EXPECT_EQ(pictureOf(c->getLeftArmZoomChar()), "chara7_zoom_leftarm_1.png");
-    EXPECT_EQ(pictureOf(c->getEyeZoomChar()), "chara7_zoom_eye4_1.png");
-    EXPECT_EQ(c->getEyeZoomChar() == c->getEyeZoomChar(), false);  // a new one each time
+    EXPECT_EQ(pictureOf(c->createLeftArmZoomChar()), "chara7_zoom_leftarm_1.png");
+    EXPECT_EQ(pictureOf(c->createEyeZoomChar()), "chara7_zoom_eye4_1.png");
+    EXPECT_EQ(c->createEyeZoomChar() == c->createEyeZoomChar(), false);  // a new one each time
     setXRay(true);
-    EXPECT_EQ(pictureOf(c->getLeftArmZoomChar()), "chara1_zoom_leftarm_2.png");
-    EXPECT_EQ(pictureOf(c->getEyeZoomChar()), "chara7_zoom_eye6_1.png");
-    EXPECT_EQ(pictureOf(c->getMouseZoomCharBg()), "chara1_mousetop_2.png");
-    engine::Sprite* skin = c->getHandTweezer();
+    EXPECT_EQ(pictureOf(c->createLeftArmZoomChar()), "chara1_zoom_leftarm_2.png");
+    EXPECT_EQ(pictureOf(c->createEyeZoomChar()), "chara7_zoom_eye6_1.png");
+    EXPECT_EQ(pictureOf(c->createMouseZoomCharBg()), "chara1_mousetop_2.png");
+    engine::Sprite* skin = c->createHandTweezer();
     EXPECT_EQ(pictureOf(skin), "chara1_pinset_skin_black.png");
     EXPECT_EQ(static_cast<const AbstractCharacter*>(c)->getHandTweezer(), skin);
 }

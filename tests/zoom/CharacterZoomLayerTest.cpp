@@ -49,7 +49,7 @@ class ZoomViewTest : public ZoomTest {
                 view_->zoomEyeCharacter(zoomPicture(Eyes), true);
                 break;
             case Mouth:
-                view_->zoomMouthCharacter(zoomPicture(Mouth), patient_->getMouseZoomCharBg());
+                view_->zoomMouthCharacter(zoomPicture(Mouth), patient_->createMouseZoomCharBg());
                 break;
             case RightOfScreenArm:
             case LeftOfScreenArm:
@@ -329,7 +329,8 @@ TEST_F(ZoomViewTest, XRayVariantsSwapThePicturesInPlace) {
                 view_->zoomEyeCharacterXRay(zoomPicture(Eyes), true);
                 break;
             case Mouth:
-                view_->zoomMouthCharacterXRay(zoomPicture(Mouth), patient_->getMouseZoomCharBg());
+                view_->zoomMouthCharacterXRay(zoomPicture(Mouth),
+                                              patient_->createMouseZoomCharBg());
                 break;
             case Body:
                 view_->zoomBodyXRay(zoomPicture(Body), backgroundOf(Body, true));

@@ -88,19 +88,19 @@ Stage admit(int character, int disease, int part) {
     AbstractCharacter* p = s.patient;
     switch (part) {
         case ZoomPartEye:
-            s.view->zoomEyeCharacter(p->getEyeZoomChar(), true);
+            s.view->zoomEyeCharacter(p->createEyeZoomChar(), true);
             break;
         case ZoomPartMouth:
-            s.view->zoomMouthCharacter(p->getMouseZoomChar(), p->getMouseZoomCharBg());
+            s.view->zoomMouthCharacter(p->createMouseZoomChar(), p->createMouseZoomCharBg());
             break;
         case ZoomPartRightArm:
-            s.view->zoomHand(p->getRightArmZoomChar(), "dia_bakimg_arm2_1.png", part);
+            s.view->zoomHand(p->createRightArmZoomChar(), "dia_bakimg_arm2_1.png", part);
             break;
         case ZoomPartLeftArm:
-            s.view->zoomHand(p->getLeftArmZoomChar(), "dia_bakimg_arm1_1.png", part);
+            s.view->zoomHand(p->createLeftArmZoomChar(), "dia_bakimg_arm1_1.png", part);
             break;
         default:
-            s.view->zoomBody(p->getDiaZoomChar(), "dia_zoom_int_3.png");
+            s.view->zoomBody(p->createDiaZoomChar(), "dia_zoom_int_3.png");
             s.view->setIsWc(false);
             s.view->resetStomatch();
             break;
@@ -285,7 +285,7 @@ int main(int argc, char** argv) {
     {  // The pinch: small tweezers grip the skin of an arm with no splinter.
         Stage s = admit(5, 13, ZoomPartRightArm);
         BodyZoom* z = s.view->getBodyZoom();
-        z->setTweezerHand(s.patient->getHandTweezer(), s.patient->getHandTweezer1());
+        z->setTweezerHand(s.patient->createHandTweezer(), s.patient->createHandTweezer1());
         AbstractItem* tweezers = toolIn(s, ToolTweezer);
         drop(s, tweezers, Point(260, 560));
         run(1.6f);

@@ -57,21 +57,22 @@ void admit(int character, int disease, bool xray) {
 void open(CharacterZoomLayer* view, AbstractCharacter* patient, int part, bool xray) {
     switch (part) {
         case zoomtest::Eyes:
-            view->zoomEyeCharacter(patient->getEyeZoomChar(), true);
+            view->zoomEyeCharacter(patient->createEyeZoomChar(), true);
             break;
         case zoomtest::Mouth:
-            view->zoomMouthCharacter(patient->getMouseZoomChar(), patient->getMouseZoomCharBg());
+            view->zoomMouthCharacter(patient->createMouseZoomChar(),
+                                     patient->createMouseZoomCharBg());
             break;
         case zoomtest::RightOfScreenArm:
-            view->zoomHand(patient->getRightArmZoomChar(),
+            view->zoomHand(patient->createRightArmZoomChar(),
                            xray ? "dia_bakimg_arm2_2.png" : "dia_bakimg_arm2_1.png", part);
             break;
         case zoomtest::LeftOfScreenArm:
-            view->zoomHand(patient->getLeftArmZoomChar(),
+            view->zoomHand(patient->createLeftArmZoomChar(),
                            xray ? "dia_bakimg_arm1_2.png" : "dia_bakimg_arm1_1.png", part);
             break;
         default:
-            view->zoomBody(patient->getDiaZoomChar(),
+            view->zoomBody(patient->createDiaZoomChar(),
                            xray ? "dia_zoom_int_4.png" : "dia_zoom_int_3.png");
             break;
     }

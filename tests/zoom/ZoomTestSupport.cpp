@@ -78,15 +78,15 @@ void ZoomTest::setXRay(bool on) {
 engine::Sprite* ZoomTest::zoomPicture(int part) {
     switch (part) {
         case Eyes:
-            return patient_->getEyeZoomChar();
+            return patient_->createEyeZoomChar();
         case Mouth:
-            return patient_->getMouseZoomChar();
+            return patient_->createMouseZoomChar();
         case RightOfScreenArm:
-            return patient_->getRightArmZoomChar();
+            return patient_->createRightArmZoomChar();
         case LeftOfScreenArm:
-            return patient_->getLeftArmZoomChar();
+            return patient_->createLeftArmZoomChar();
         default:
-            return patient_->getDiaZoomChar();
+            return patient_->createDiaZoomChar();
     }
 }
 

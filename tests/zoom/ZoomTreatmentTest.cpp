@@ -48,7 +48,7 @@ class ZoomTreatTest : public ZoomTest {
                 view_->zoomEyeCharacter(zoomPicture(Eyes), true);
                 break;
             case Mouth:
-                view_->zoomMouthCharacter(zoomPicture(Mouth), patient_->getMouseZoomCharBg());
+                view_->zoomMouthCharacter(zoomPicture(Mouth), patient_->createMouseZoomCharBg());
                 break;
             case RightOfScreenArm:
                 view_->zoomHand(zoomPicture(part), "dia_bakimg_arm2_1.png", part);

@@ -16,6 +16,7 @@
 #include "clinic/MenuPageItemLayer.h"
 #include "clinic/RoomState.h"
 #include "clinic/ScrollMenuLayer.h"
+#include "clinic/XRayWalk.h"
 #include "data/Character.h"
 #include "data/ConditionData.h"
 #include "data/ConditionDataManager.h"
@@ -44,6 +45,7 @@ constexpr double kCureWait = 10;
 constexpr float kReachBottom = 150;  // above the tool tray
 constexpr float kReachTopMargin = 30;
 constexpr int kScrollsPerTry = 2;
+constexpr int kXRayPresses = 3;
 
 std::vector<int> uncuredComplaints() {
     std::vector<int> ids;
@@ -74,6 +76,20 @@ AbstractItem* toolInTray(ClinicRoomLayer* room, const ToolInfo& info) {
             return page->getRightItem();
     }
     return nullptr;
+}
+
+// The note tells which complaints only the X-ray shows.
+bool foundWithXRay(int complaint) {
+    ConditionDataManager* conditions = DataManager::shareDataManager()->getConditionDataManager();
+    if (conditions == nullptr) {
+        return false;
+    }
+    for (const auto& condition : conditions->getAllList()) {
+        if (condition->getDiseaseId() == complaint) {
+            return condition->getXrayId() == 1;
+        }
+    }
+    return false;
 }
 
 }  // namespace
@@ -270,6 +286,7 @@ void Player::room(ClinicRoomLayer* room) {
         attemptComplaint_ = 0;
         toolUses_ = 0;
         examShot_ = false;
+        xRayPresses_ = 0;
         awaitCureUntil_ = 0;
         cardTapped_ = false;
         Visit visit;
@@ -413,6 +430,31 @@ bool Player::openView(ClinicRoomLayer* room, int part, const ToolInfo& tool) {
     return false;
 }
 
+// A complaint only the X-ray shows: the X-ray button, from the room view,
+// and the walk to the X-ray corner first. False while that is under way.
+bool Player::lookWithXRay(ClinicRoomLayer* room, int complaint) {
+    XRayWalk* walk = room->getXRayWalk();
+    if (walk != nullptr && walk->isWalking()) {
+        pause(0.5);
+        return false;
+    }
+    if (!foundWithXRay(complaint) || DataManager::shareDataManager()->getIsXRay()) {
+        return true;
+    }
+    ButtonControlLayer* buttons = room->getButtonControl();
+    if (room->getZoomPicker() != nullptr || room->getToolMenu()->getPartZoom() != ZoomPartNone) {
+        tapNode(buttons->getZoomBtn());  // the X-ray button answers in the room view
+        pause(1);
+        return false;
+    }
+    if (!SceneLook::isShown(buttons->getXRayBtn()) || ++xRayPresses_ > kXRayPresses) {
+        return true;  // no X-ray to be had: treat what can be seen
+    }
+    tapNode(buttons->getXRayBtn());
+    pause(1);
+    return false;
+}
+
 // Scrolls the zoom view (its arrow) until the first place to work at is
 // between the tool tray and the top of the screen.
 bool Player::bringIntoReach(ClinicRoomLayer* room, const std::vector<ToolDrag::Aim>& aims) {
@@ -449,6 +491,9 @@ bool Player::takeTool(ClinicRoomLayer* room, int complaint) {
         attemptComplaint_ = complaint;
         attempts_ = 0;
         scrolls_ = 0;
+    }
+    if (!lookWithXRay(room, complaint)) {
+        return false;
     }
     if (!openView(room, zoomPartOf(entry->view), *info)) {
         return false;

@@ -73,6 +73,7 @@ class Player {
     void room(ClinicRoomLayer* room);
     bool cureNext(ClinicRoomLayer* room);
     bool takeTool(ClinicRoomLayer* room, int complaint);
+    bool lookWithXRay(ClinicRoomLayer* room, int complaint);
     bool openView(ClinicRoomLayer* room, int part, const ToolInfo& tool);
     bool bringIntoReach(ClinicRoomLayer* room, const std::vector<ToolDrag::Aim>& aims);
     static int zoomPartOf(CureBook::View view);
@@ -105,6 +106,7 @@ class Player {
     int toolUses_ = 0;
     int scrolls_ = 0;
     bool examShot_ = false;
+    int xRayPresses_ = 0;
     double awaitCureUntil_ = 0;
     int zoomOpenings_ = 0;
     bool cardTapped_ = false;
