@@ -64,6 +64,10 @@ void EffectDecoder::work() {
     while (true) {
         wake_.wait(lock, [this] { return stopping_ || (hasJob_ && !done_); });
         if (stopping_) {
+            // SDL keeps per-thread data (a failed load's error text) for
+            // threads it did not make: let it go with the thread.
+            lock.unlock();
+            SDL_TLSCleanup();
             return;
         }
         std::string path = path_;

@@ -65,7 +65,7 @@ void PictureDecoder::work() {
             std::unique_lock<std::mutex> lock(mutex_);
             wake_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
             if (stopping_) {
-                return;
+                break;
             }
             job = queue_.front();
             queue_.pop_front();
@@ -80,6 +80,9 @@ void PictureDecoder::work() {
         job->done_ = true;
         job->doneSignal_.notify_all();
     }
+    // SDL keeps per-thread data (a failed load's error text) for threads it
+    // did not make: let it go with the thread.
+    SDL_TLSCleanup();
 }
 
 }  // namespace engine
