@@ -6,66 +6,32 @@
 // heartbeat picture. Usage: stethoscope_exam_check DIR en|ja. Exit 0 when
 // all hold.
 #include <cstdio>
-#include <fstream>
-#include <functional>
-#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
+#include "DumpCheck.h"
+
 namespace {
 
-using nlohmann::json;
+using json = DumpCheck::json;
+using Match = DumpCheck::Match;
 
-int failures = 0;
+DumpCheck check("stethoscope exam");
 
 void fail(const std::string& what) {
-    std::fprintf(stderr, "stethoscope exam: %s\n", what.c_str());
-    ++failures;
+    check.fail(what);
 }
 
 json load(const std::string& dir, const std::string& name) {
-    std::ifstream in(dir + "/" + name);
-    if (!in) {
-        fail("no dump " + name);
-        return json::object();
-    }
-    json dump = json::parse(in, nullptr, false);
-    if (!dump.is_object() || !dump.contains("tree") || !dump.contains("audio")) {
-        fail(name + " is not a state dump");
-        return json::object();
-    }
-    return dump;
-}
-
-using Match = std::function<bool(const json&)>;
-
-void collect(const json& node, const Match& match, std::vector<const json*>& out) {
-    if (!node.is_object()) {
-        return;
-    }
-    if (match(node)) {
-        out.push_back(&node);
-    }
-    if (node.contains("children")) {
-        for (const json& child : node.at("children")) {
-            collect(child, match, out);
-        }
-    }
+    return check.load(dir, name, {"tree", "audio"});
 }
 
 std::vector<const json*> findAll(const json& from, const Match& match) {
-    std::vector<const json*> found;
-    if (from.is_object() && from.contains("tree")) {
-        collect(from.at("tree"), match, found);
-    } else {
-        collect(from, match, found);
-    }
-    return found;
+    return DumpCheck::findAll(from, match);
 }
 
 const json* findType(const json& from, const std::string& type) {
-    auto found = findAll(from, [&](const json& n) { return n.value("type", "") == type; });
-    return found.empty() ? nullptr : found.front();
+    return DumpCheck::findType(from, type);
 }
 
 Match picture(const std::string& name) {
@@ -181,12 +147,7 @@ std::vector<std::string> stethoscopeSounds(const json& dump) {
 }
 
 bool played(const json& dump, const std::string& file) {
-    for (const json& event : dump.at("audio").value("log", json::array())) {
-        if (event.value("action", "") == "playEffect" && event.value("file", "") == file) {
-            return true;
-        }
-    }
-    return false;
+    return DumpCheck::timesPlayed(dump, file) > 0;
 }
 
 void checkListening(const std::string& dir) {
@@ -263,8 +224,8 @@ int main(int argc, char** argv) {
     checkPicker(dir);
     checkListening(dir);
     checkLastPage(dir);
-    if (failures == 0) {
+    if (check.failures() == 0) {
         std::printf("stethoscope exam: all checks hold\n");
     }
-    return failures == 0 ? 0 : 1;
+    return check.failures() == 0 ? 0 : 1;
 }

@@ -4,48 +4,23 @@
 // drag cut off by a cancel. Usage: tool_run_check DIR. Exit 0 when all hold.
 #include <cmath>
 #include <cstdio>
-#include <fstream>
-#include <nlohmann/json.hpp>
 #include <string>
 
+#include "DumpCheck.h"
 #include "tools/ToolCatalog.h"
 
 namespace {
 
-using nlohmann::json;
+using json = DumpCheck::json;
 
-int failures = 0;
+DumpCheck check("tool run");
 
 void fail(const std::string& what) {
-    std::fprintf(stderr, "tool run: %s\n", what.c_str());
-    ++failures;
+    check.fail(what);
 }
 
 json load(const std::string& dir, const std::string& name) {
-    std::ifstream in(dir + "/" + name);
-    if (!in) {
-        fail("no dump " + name);
-        return json::object();
-    }
-    return json::parse(in, nullptr, false);
-}
-
-const json* findType(const json& node, const std::string& type) {
-    if (!node.is_object()) {
-        return nullptr;
-    }
-    if (node.value("type", "") == type) {
-        return &node;
-    }
-    if (!node.contains("children")) {
-        return nullptr;
-    }
-    for (const json& child : node.at("children")) {
-        if (const json* found = findType(child, type)) {
-            return found;
-        }
-    }
-    return nullptr;
+    return check.load(dir, name);
 }
 
 const json* tool(const json& dump, const ToolInfo& info, const std::string& dumpName) {
@@ -53,7 +28,7 @@ const json* tool(const json& dump, const ToolInfo& info, const std::string& dump
         fail(dumpName + " has no node tree");
         return nullptr;
     }
-    const json* node = findType(dump.at("tree"), info.className);
+    const json* node = DumpCheck::findType(dump.at("tree"), info.className);
     if (node == nullptr) {
         fail(std::string(info.className) + " missing from " + dumpName);
     }
@@ -127,8 +102,8 @@ int main(int argc, char** argv) {
     for (const ToolInfo& info : ToolCatalog::all()) {
         expectAtRest(final, rest, info, "final");
     }
-    if (failures == 0) {
+    if (check.failures() == 0) {
         std::printf("tool run: all twelve tools picked up and back on their slots\n");
     }
-    return failures == 0 ? 0 : 1;
+    return check.failures() == 0 ? 0 : 1;
 }

@@ -10,6 +10,8 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "DumpCheck.h"
+
 namespace {
 
 using nlohmann::json;
@@ -33,24 +35,10 @@ bool load(const char* path, json& out) {
     return !out.is_discarded();
 }
 
-int countNodes(const json& node, const std::string& type) {
-    int count = node.value("type", "") == type ? 1 : 0;
-    if (node.contains("children")) {
-        for (const json& child : node["children"]) {
-            count += countNodes(child, type);
-        }
-    }
-    return count;
-}
-
-int timesPlayed(const json& dump, const std::string& file) {
-    int count = 0;
-    for (const json& event : dump["audio"]["log"]) {
-        if (event.value("action", "") == "playEffect" && event.value("file", "") == file) {
-            ++count;
-        }
-    }
-    return count;
+int countNodes(const json& tree, const std::string& type) {
+    return static_cast<int>(DumpCheck::findAll(tree, [&](const json& n) {
+                                return n.value("type", "") == type;
+                            }).size());
 }
 
 }  // namespace
@@ -79,9 +67,11 @@ int main(int argc, char** argv) {
                "clear mark " + std::to_string(p) + " is " + std::to_string(flag));
     }
     // Every sequence rings the first chime once; only the last one ends full.
-    expect(timesPlayed(end, "cure1.ogg") == cures,
-           "heal sequences played: " + std::to_string(timesPlayed(end, "cure1.ogg")));
-    expect(timesPlayed(end, "cure6_1.ogg") == 1, "the full ending did not play exactly once");
-    expect(timesPlayed(end, "cure6_2.ogg") == cures - 1, "wrong number of normal endings");
+    expect(DumpCheck::timesPlayed(end, "cure1.ogg") == cures,
+           "heal sequences played: " + std::to_string(DumpCheck::timesPlayed(end, "cure1.ogg")));
+    expect(DumpCheck::timesPlayed(end, "cure6_1.ogg") == 1,
+           "the full ending did not play exactly once");
+    expect(DumpCheck::timesPlayed(end, "cure6_2.ogg") == cures - 1,
+           "wrong number of normal endings");
     return failures == 0 ? 0 : 1;
 }

@@ -5,58 +5,29 @@
 // the walk back with the nosebleed wiped on the way, healed only when the
 // walk has ended. Usage: xray_walk_check DIR. Exit 0 when all hold.
 #include <cstdio>
-#include <fstream>
-#include <functional>
-#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
+#include "DumpCheck.h"
+
 namespace {
 
-using nlohmann::json;
+using json = DumpCheck::json;
+using Match = DumpCheck::Match;
 
-int failures = 0;
+DumpCheck check("xray walk");
 
 void fail(const std::string& what) {
-    std::fprintf(stderr, "xray walk: %s\n", what.c_str());
-    ++failures;
+    check.fail(what);
 }
 
 json load(const std::string& dir, const std::string& name) {
-    std::ifstream in(dir + "/" + name);
-    if (!in) {
-        fail("no dump " + name);
-        return json::object();
-    }
-    json dump = json::parse(in, nullptr, false);
-    if (!dump.is_object() || !dump.contains("tree") || !dump.contains("store")) {
-        fail(name + " is not a state dump");
-        return json::object();
-    }
-    return dump;
+    return check.load(dir, name, {"tree", "store"});
 }
-
-using Match = std::function<bool(const json&)>;
 
 // Nodes shown on screen (visible with every ancestor) that match.
-void collectShown(const json& node, const Match& match, std::vector<const json*>& out) {
-    if (!node.is_object() || !node.value("visible", false)) {
-        return;
-    }
-    if (match(node)) {
-        out.push_back(&node);
-    }
-    if (node.contains("children")) {
-        for (const json& child : node.at("children")) {  // by reference: pointers are kept
-            collectShown(child, match, out);
-        }
-    }
-}
-
 std::vector<const json*> shown(const json& from, const Match& match) {
-    std::vector<const json*> found;
-    collectShown(from.contains("tree") ? from.at("tree") : from, match, found);
-    return found;
+    return DumpCheck::findShown(from, match);
 }
 
 bool shows(const json& from, const std::string& picture) {
@@ -70,8 +41,7 @@ bool showsPrefix(const json& from, const std::string& prefix) {
 }
 
 const json* first(const json& from, const Match& match) {
-    std::vector<const json*> found;
-    collectShown(from.contains("tree") ? from.at("tree") : from, match, found);
+    const auto found = shown(from, match);
     return found.empty() ? nullptr : found.front();
 }
 
@@ -96,11 +66,7 @@ bool cured(const json& dump, int disease) {
 }
 
 int timesPlayed(const json& dump, const std::string& file) {
-    int count = 0;
-    for (const json& event : dump.at("audio").value("log", json::array())) {
-        count += event.value("action", "") == "playEffect" && event.value("file", "") == file;
-    }
-    return count;
+    return DumpCheck::timesPlayed(dump, file);
 }
 
 constexpr int kNosebleed = 18;
@@ -216,8 +182,8 @@ int main(int argc, char** argv) {
     checkWalkThere(dir, home, corner);
     checkViews(dir);
     checkWalkBackAndCure(dir, home);
-    if (failures == 0) {
+    if (check.failures() == 0) {
         std::printf("xray walk: all checks hold\n");
     }
-    return failures == 0 ? 0 : 1;
+    return check.failures() == 0 ? 0 : 1;
 }
