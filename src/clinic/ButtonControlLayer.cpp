@@ -38,11 +38,11 @@ ButtonControlLayer* ButtonControlLayer::layer() {
 }
 
 std::string ButtonControlLayer::xRayOffPicture() {
-    return Common::getLocalString("dia_examitem2_2");
+    return Common::getLocalPicture("dia_examitem2_2");
 }
 
 std::string ButtonControlLayer::xRayOnPicture() {
-    return Common::getLocalString("dia_examitem2_1");
+    return Common::getLocalPicture("dia_examitem2_1");
 }
 
 bool ButtonControlLayer::init() {
