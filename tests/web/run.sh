@@ -8,4 +8,4 @@ cd "$(dirname "$0")"
 if [ ! -d node_modules/playwright-core ]; then
   npm ci --no-audit --no-fund --loglevel=error
 fi
-node --test --test-reporter=spec page.test.js
+node --test page.test.js
