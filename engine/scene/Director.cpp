@@ -7,6 +7,7 @@
 #include "engine/actions/Scheduler.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/core/AutoreleasePool.h"
+#include "engine/core/HeapTrim.h"
 #include "engine/input/GestureCenter.h"
 #include "engine/input/TouchDispatcher.h"
 #include "engine/platform/Log.h"
@@ -23,6 +24,10 @@ constexpr float kDefaultWidth = 480;
 constexpr float kDefaultHeight = 800;
 // Time a frame may spend making textures of pictures decoded in the background.
 constexpr double kPictureUploadBudgetMs = 4;
+// Freed memory goes back to the system this many frames after a scene
+// ended: the new scene has settled by then, and the scene-change frames,
+// already the longest, do not pay for it.
+constexpr unsigned kFramesBeforeHeapTrim = 30;
 
 bool contains(const std::vector<RefPtr<Scene>>& stack, const Scene* scene) {
     return std::any_of(stack.begin(), stack.end(),
@@ -334,6 +339,9 @@ void Director::step(float dt, bool draw) {
     if (sceneEnded_) {
         sceneEnded_ = false;
         TextureCache::instance().removeUnusedTextures();
+        framesToHeapTrim_ = kFramesBeforeHeapTrim;
+    } else if (framesToHeapTrim_ > 0 && --framesToHeapTrim_ == 0) {
+        HeapTrim::releaseFreePages();
     }
 }
 
@@ -394,6 +402,7 @@ void Director::reset() {
     frames_ = 0;
     drawnFrames_ = 0;
     sceneEnded_ = false;
+    framesToHeapTrim_ = 0;
     mayHaveChanged_ = true;
     redrawOnlyOnChange_ = false;
     redrawRequested_ = false;
