@@ -116,6 +116,10 @@ void SdlRenderer::beginFrame(Color4F clear) {
 
 void SdlRenderer::endFrame() {
     flushStrokes();
+    if (!drewTransition_) {
+        dropTargets();  // two frames' worth of pixels, until the next transition
+    }
+    drewTransition_ = false;
     if (present_) {
         SDL_RenderPresent(renderer_);
         FrameTrace::instance().presented();
@@ -303,6 +307,7 @@ SDL_Texture* SdlRenderer::targetFor(int index) {
 void SdlRenderer::drawTransition(const Transition& transition, const std::function<void()>& drawOut,
                                  const std::function<void()>& drawIn) {
     flushStrokes();
+    drewTransition_ = true;
     SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
     Color4F clear = Director::instance().getClearColor();
     const std::function<void()>* scenes[2] = {&drawOut, &drawIn};
