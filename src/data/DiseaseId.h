@@ -4,6 +4,7 @@
 // apart. Compare a condition's getDiseaseId() with these, never with a bare
 // number.
 namespace DiseaseId {
+inline constexpr int kCold = 1;
 inline constexpr int kGutGerms = 2;
 inline constexpr int kStomachGerms = 3;
 inline constexpr int kConstipation = 4;
