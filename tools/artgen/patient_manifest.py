@@ -109,7 +109,7 @@ DISEASE = [
     ("dia_injury12_1", "disease/broken_arm_room.svg", "side=-1"),
     ("dia_injury12_2", "disease/broken_arm_room.svg", "side=1"),
 ]
-GERMS = {1: ("stomach", 62), 2: ("gut", 62), 3: ("lung", 62), 4: ("mouth", 100)}
+GERMS = {1: ("stomach", 104), 2: ("gut", 104), 3: ("lung", 104), 4: ("mouth", 100)}
 
 
 def set_dir(n):
