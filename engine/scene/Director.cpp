@@ -122,7 +122,7 @@ void Director::setStack(std::vector<RefPtr<Scene>> stack) {
 
 void Director::runWithScene(Scene* scene) {
     if (scene == nullptr) {
-        Log::debug(Log::defaultTag(), "runWithScene: no scene");
+        Log::warn(Log::defaultTag(), "runWithScene: no scene");
         return;
     }
     if (running_ || !stack_.empty()) {
@@ -136,7 +136,7 @@ void Director::runWithScene(Scene* scene) {
 
 void Director::pushScene(Scene* scene) {
     if (scene == nullptr) {
-        Log::debug(Log::defaultTag(), "pushScene: no scene");
+        Log::warn(Log::defaultTag(), "pushScene: no scene");
         return;
     }
     auto stack = stack_;
@@ -151,7 +151,7 @@ void Director::popScene() {
 
 void Director::replaceScene(Scene* scene) {
     if (scene == nullptr) {
-        Log::debug(Log::defaultTag(), "replaceScene: no scene");
+        Log::warn(Log::defaultTag(), "replaceScene: no scene");
         return;
     }
     auto stack = stack_;
@@ -166,7 +166,7 @@ void Director::replaceScene(Scene* scene) {
 
 void Director::popSceneWith(const std::function<Scene*(Scene* below)>& wrap) {
     if (stack_.size() < 2) {
-        Log::debug(Log::defaultTag(), "popScene: no scene below");
+        Log::warn(Log::defaultTag(), "popScene: no scene below");
         return;
     }
     auto stack = stack_;
@@ -182,7 +182,7 @@ void Director::popSceneWith(const std::function<Scene*(Scene* below)>& wrap) {
 void Director::removeFromStack(Scene* scene) {
     if (scene == nullptr || scene == running_.get() ||
         (!stack_.empty() && stack_.back().get() == scene)) {
-        Log::debug(Log::defaultTag(), "removeFromStack: scene is showing");
+        Log::warn(Log::defaultTag(), "removeFromStack: scene is showing");
         return;
     }
     auto stack = stack_;
