@@ -43,6 +43,8 @@ Director::Director()
       touchDispatcher_(std::make_unique<TouchDispatcher>()),
       gestures_(std::make_unique<GestureCenter>()) {
     applyDesignResolution();
+    // Sound events and virtual-time sounds run on the frames' clock.
+    AudioEngine::setClock([this] { return totalTime_; });
 }
 
 // ---- window
@@ -344,7 +346,7 @@ bool Director::frameLooksDifferent() {
     }
     mayHaveChanged_ = false;
     FrameFingerprint fingerprint;
-    fingerprint.beginFrame(clearColor_);
+    fingerprint.beginFrame(clearColor_, viewScale_);
     if (running_) {
         running_->visit(fingerprint, AffineTransform::identity());
     }
@@ -360,7 +362,7 @@ void Director::drawScene() {
         return;
     }
     ++drawnFrames_;
-    renderer_->beginFrame(clearColor_);
+    renderer_->beginFrame(clearColor_, viewScale_);
     if (running_) {
         running_->visit(*renderer_, AffineTransform::identity());
     }

@@ -84,6 +84,7 @@ bool ShellSession::open(std::string& error) {
     Director& director = Director::instance();
     director.setFrameSize(frame.width, frame.height);
     director.setRenderer(&renderer());
+    renderer().setFrameSource([] { Director::instance().drawScene(); });
     images_ = std::make_unique<SdlImageLoader>(renderer().blend());
     // A window decodes pictures on worker threads so that building a scene
     // does not stop the frames; headless runs keep decoding in place.
