@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "RecordingRoom.h"
 #include "ZoomTestSupport.h"
 #include "characters/AbstractCharacter.h"
+#include "clinic/RecordingDelegate.h"
 #include "data/DataManager.h"
 #include "engine/core/Ref.h"
 #include "engine/scene/Director.h"
@@ -65,7 +65,7 @@ class ZoomViewTest : public ZoomTest {
 
     float h() const { return engine::Director::instance().getWinSize().height; }
 
-    RecordingRoom room_;
+    clinictest::RecordingDelegate room_;
     CharacterZoomLayer* view_ = nullptr;
 };
 
@@ -212,7 +212,7 @@ TEST_F(ZoomViewTest, ToiletSequence) {
         view_->setOverlayStomach();
         view_->setScale();
         EXPECT_TRUE(view_->getIsWc());
-        EXPECT_EQ(room_.count("disableZoomBtn 1"), constipated ? 1 : 0);
+        EXPECT_EQ(room_.count("disableZoomBtn true"), constipated ? 1 : 0);
         step(1.0 + 0.75 * 3);
         EXPECT_TRUE(view_->getStomachWipe(2)->isVisible());
         EXPECT_FALSE(view_->getStomachWipe(4)->isVisible());
@@ -223,7 +223,7 @@ TEST_F(ZoomViewTest, ToiletSequence) {
         EXPECT_EQ(view_->getStomachWipe(5)->getRotation(), 255);
         EXPECT_EQ(timesPlayed("18_toilet.ogg"), 1);
         EXPECT_EQ(cured(4), constipated);
-        EXPECT_EQ(room_.count("showHealLayer 1"), constipated ? 1 : 0);
+        EXPECT_EQ(room_.count("showHealLayer true"), constipated ? 1 : 0);
         view_->removeFromParent();
     }
 }
