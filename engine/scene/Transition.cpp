@@ -99,8 +99,9 @@ void Transition::cleanup() {
 void Transition::visit(Renderer& renderer, const AffineTransform& parentToWorld) {
     Scene* out = out_.get();
     Scene* in = in_.get();
+    TransitionFrame frame{kind_, progress(), in != nullptr ? in->typeName() : std::string()};
     renderer.drawTransition(
-        *this,
+        frame,
         [&] {
             if (out != nullptr) {
                 out->visit(renderer, parentToWorld);
