@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "ZoomOpening.h"
 #include "ZoomTestSupport.h"
 #include "characters/AbstractCharacter.h"
 #include "clinic/RecordingDelegate.h"
@@ -13,21 +14,6 @@
 #include "zoom/CharacterZoomLayer.h"
 
 using namespace zoomtest;
-
-namespace {
-
-const char* backgroundOf(int part, bool xray) {
-    switch (part) {
-        case RightOfScreenArm:
-            return xray ? "dia_bakimg_arm2_2.png" : "dia_bakimg_arm2_1.png";
-        case LeftOfScreenArm:
-            return xray ? "dia_bakimg_arm1_2.png" : "dia_bakimg_arm1_1.png";
-        default:
-            return xray ? "dia_zoom_int_4.png" : "dia_zoom_int_3.png";
-    }
-}
-
-}  // namespace
 
 // The zoom view of one visit, wired to a recording room, opened the way the
 // room opens it.
@@ -43,24 +29,7 @@ class ZoomViewTest : public ZoomTest {
     }
 
     void open(int part) {
-        const bool xray = DataManager::shareDataManager()->getIsXRay();
-        switch (part) {
-            case Eyes:
-                view_->zoomEyeCharacter(zoomPicture(Eyes), true);
-                break;
-            case Mouth:
-                view_->zoomMouthCharacter(zoomPicture(Mouth), patient_->createMouseZoomCharBg());
-                break;
-            case RightOfScreenArm:
-            case LeftOfScreenArm:
-                view_->zoomHand(zoomPicture(part), backgroundOf(part, xray), part);
-                break;
-            default:
-                view_->zoomBody(zoomPicture(Body), backgroundOf(Body, xray));
-                view_->setIsWc(false);
-                view_->resetStomatch();
-                break;
-        }
+        openPartForTreatment(view_, patient_, part, DataManager::shareDataManager()->getIsXRay());
     }
 
     float h() const { return engine::Director::instance().getWinSize().height; }

@@ -39,13 +39,9 @@ Point worldOf(const engine::Node* node) {
     return node->getParent()->convertToWorldSpace(node->getPosition());
 }
 
-// The stage with the part open, the body view ready for a tool, half a second on.
+// The stage with the part open and ready for a tool, half a second on.
 Stage admit(int character, int disease, int part) {
-    Stage s = ZoomSheetStage::open(character, disease, part, false);
-    if (part == ZoomPartBody) {
-        s.view->setIsWc(false);
-        s.view->resetStomatch();
-    }
+    Stage s = ZoomSheetStage::openForTreatment(character, disease, part);
     run(0.5f);
     return s;
 }

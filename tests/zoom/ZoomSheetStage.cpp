@@ -1,9 +1,9 @@
 #include "ZoomSheetStage.h"
 
 #include "StoreVisit.h"
+#include "ZoomOpening.h"
 #include "characters/AbstractCharacter.h"
 #include "characters/CharacterFactory.h"
-#include "clinic/ClinicCodes.h"
 #include "data/DataManager.h"
 #include "engine/scene/ColorLayer.h"
 #include "engine/scene/Director.h"
@@ -26,49 +26,36 @@ void admit(int character, int disease, bool xray) {
     keptAlive().emplace_back(store->getMedicalNoteData());
 }
 
-void showPart(CharacterZoomLayer* view, AbstractCharacter* patient, int part, bool xray) {
-    switch (part) {
-        case ZoomPartEye:
-            view->zoomEyeCharacter(patient->createEyeZoomChar(), true);
-            break;
-        case ZoomPartMouth:
-            view->zoomMouthCharacter(patient->createMouseZoomChar(),
-                                     patient->createMouseZoomCharBg());
-            break;
-        case ZoomPartRightArm:
-            view->zoomHand(patient->createRightArmZoomChar(),
-                           xray ? "dia_bakimg_arm2_2.png" : "dia_bakimg_arm2_1.png", part);
-            break;
-        case ZoomPartLeftArm:
-            view->zoomHand(patient->createLeftArmZoomChar(),
-                           xray ? "dia_bakimg_arm1_2.png" : "dia_bakimg_arm1_1.png", part);
-            break;
-        default:
-            view->zoomBody(patient->createDiaZoomChar(),
-                           xray ? "dia_zoom_int_4.png" : "dia_zoom_int_3.png");
-            break;
+ZoomSheetStage stage(int character, int disease, bool xray, const engine::Color4B* backdrop) {
+    admit(character, disease, xray);
+    ZoomSheetStage made;
+    made.scene = engine::Scene::create();
+    if (backdrop != nullptr) {
+        made.scene->addChild(engine::ColorLayer::create(*backdrop));
     }
+    made.patient = CharacterFactory::create(character);
+    keptAlive().emplace_back(made.patient);
+    made.view = CharacterZoomLayer::layer();
+    made.view->setCharacterNumber(static_cast<Character>(character));
+    made.view->addBg();
+    made.scene->addChild(made.view, 2);
+    engine::Director::instance().runWithScene(made.scene);
+    return made;
 }
 
 }  // namespace
 
 ZoomSheetStage ZoomSheetStage::open(int character, int disease, int part, bool xray,
                                     const engine::Color4B* backdrop) {
-    admit(character, disease, xray);
-    ZoomSheetStage stage;
-    stage.scene = engine::Scene::create();
-    if (backdrop != nullptr) {
-        stage.scene->addChild(engine::ColorLayer::create(*backdrop));
-    }
-    stage.patient = CharacterFactory::create(character);
-    keptAlive().emplace_back(stage.patient);
-    stage.view = CharacterZoomLayer::layer();
-    stage.view->setCharacterNumber(static_cast<Character>(character));
-    stage.view->addBg();
-    stage.scene->addChild(stage.view, 2);
-    engine::Director::instance().runWithScene(stage.scene);
-    showPart(stage.view, stage.patient, part, xray);
-    return stage;
+    ZoomSheetStage s = stage(character, disease, xray, backdrop);
+    zoomtest::openPart(s.view, s.patient, part, xray);
+    return s;
+}
+
+ZoomSheetStage ZoomSheetStage::openForTreatment(int character, int disease, int part) {
+    ZoomSheetStage s = stage(character, disease, false, nullptr);
+    zoomtest::openPartForTreatment(s.view, s.patient, part, false);
+    return s;
 }
 
 void ZoomSheetStage::releaseAll() {

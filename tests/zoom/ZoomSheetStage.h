@@ -20,6 +20,8 @@ struct ZoomSheetStage {
     // zoom part `part` (ZoomPart) open, over a backdrop of `backdrop` when given.
     static ZoomSheetStage open(int character, int disease, int part, bool xray,
                                const engine::Color4B* backdrop = nullptr);
+    // The same without X-ray or backdrop, the view ready for a tool (openPartForTreatment).
+    static ZoomSheetStage openForTreatment(int character, int disease, int part);
     // Lets go of the visits and patients every stage kept alive.
     static void releaseAll();
 };

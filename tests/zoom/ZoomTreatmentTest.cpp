@@ -7,6 +7,7 @@
 #include <functional>
 #include <map>
 
+#include "ZoomOpening.h"
 #include "ZoomTestSupport.h"
 #include "clinic/ClinicCodes.h"
 #include "clinic/RecordingDelegate.h"
@@ -42,27 +43,7 @@ class ZoomTreatTest : public ZoomTest {
     }
 
     // What the room does when the player picks a part.
-    void reopen(int part) {
-        switch (part) {
-            case Eyes:
-                view_->zoomEyeCharacter(zoomPicture(Eyes), true);
-                break;
-            case Mouth:
-                view_->zoomMouthCharacter(zoomPicture(Mouth), patient_->createMouseZoomCharBg());
-                break;
-            case RightOfScreenArm:
-                view_->zoomHand(zoomPicture(part), "dia_bakimg_arm2_1.png", part);
-                break;
-            case LeftOfScreenArm:
-                view_->zoomHand(zoomPicture(part), "dia_bakimg_arm1_1.png", part);
-                break;
-            default:
-                view_->zoomBody(zoomPicture(Body), "dia_zoom_int_3.png");
-                view_->setIsWc(false);
-                view_->resetStomatch();
-                break;
-        }
-    }
+    void reopen(int part) { openPartForTreatment(view_, patient_, part, false); }
 
     // What the room does when the player leaves the zoom view.
     void leave() {
