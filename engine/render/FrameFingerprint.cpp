@@ -79,6 +79,7 @@ void FrameFingerprint::mixText(const std::string& text) {
 
 void FrameFingerprint::beginFrame(Color4F clear) {
     hash_ = 0;
+    waitingPictures_ = 0;
     for (float v : {clear.r, clear.g, clear.b, clear.a, Director::instance().getViewScale()}) {
         mix(v);
     }
@@ -88,6 +89,9 @@ void FrameFingerprint::drawSprite(const Sprite& sprite, const AffineTransform& n
     mix(uint64_t{kSprite});
     const Texture* texture = sprite.getTexture();
     mix(texture != nullptr ? static_cast<uint64_t>(texture->serial()) : 0);
+    if (texture != nullptr && texture->isPending()) {
+        ++waitingPictures_;
+    }
     mix(sprite.getTextureRect());
     mix(static_cast<uint64_t>(sprite.isFlipX()) | static_cast<uint64_t>(sprite.isFlipY()) << 1);
     mix(Color4B(sprite.getColor(), sprite.getOpacity()));
@@ -120,9 +124,14 @@ void FrameFingerprint::drawTransition(const Transition& transition,
     mix(uint64_t{kTransition});
     mix(static_cast<uint64_t>(transition.kind()));
     mix(transition.progress());
-    drawOut();
+    // A scene the transition does not show now is not part of the picture.
+    if (transition.showsOutScene()) {
+        drawOut();
+    }
     mix(uint64_t{kTransition});
-    drawIn();
+    if (transition.showsInScene()) {
+        drawIn();
+    }
 }
 
 void FrameFingerprint::setLineWidth(float width) {

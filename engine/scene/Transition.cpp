@@ -22,6 +22,26 @@ bool Transition::init(TransitionKind kind, float duration, Scene* in) {
     return true;
 }
 
+bool Transition::shows(TransitionKind kind, float progress, int index) {
+    float t = std::clamp(progress, 0.0f, 1.0f);
+    switch (kind) {
+        // These show one scene at a time: the outgoing one in the first half.
+        case TransitionKind::RotoZoom:
+        case TransitionKind::JumpZoom:
+        case TransitionKind::FlipX:
+        case TransitionKind::FlipY:
+        case TransitionKind::FadeWhite:
+        case TransitionKind::FadeBlack:
+            return (t < 0.5f) == (index == 0);
+        default:
+            return true;
+    }
+}
+
+bool Transition::isVeil(TransitionKind kind) {
+    return kind == TransitionKind::FadeWhite || kind == TransitionKind::FadeBlack;
+}
+
 float Transition::progress() const {
     if (finished_ || duration_ <= 0) {
         return 1.0f;

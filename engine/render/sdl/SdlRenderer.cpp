@@ -117,7 +117,9 @@ void SdlRenderer::beginFrame(Color4F clear) {
 void SdlRenderer::endFrame() {
     flushStrokes();
     if (present_) {
+        FrameTrace::PhaseTimer timer;
         SDL_RenderPresent(renderer_);
+        timer.lap(FrameTrace::Phase::Present);
         FrameTrace::instance().presented();
     } else {
         SDL_RenderFlush(renderer_);  // SDL would otherwise keep queueing frames
@@ -303,6 +305,14 @@ SDL_Texture* SdlRenderer::targetFor(int index) {
 void SdlRenderer::drawTransition(const Transition& transition, const std::function<void()>& drawOut,
                                  const std::function<void()>& drawIn) {
     flushStrokes();
+    if (Transition::isVeil(transition.kind())) {
+        // One scene as it is under a veil: drawn straight onto the output,
+        // which spares two window-sized pictures and a copy every frame.
+        (transition.showsOutScene() ? drawOut : drawIn)();
+        flushStrokes();
+        compositor_->veil(transition.kind(), transition.progress());
+        return;
+    }
     SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
     Color4F clear = Director::instance().getClearColor();
     const std::function<void()>* scenes[2] = {&drawOut, &drawIn};
@@ -315,7 +325,7 @@ void SdlRenderer::drawTransition(const Transition& transition, const std::functi
             flushStrokes();
             return;
         }
-        if (!TransitionCompositor::shows(transition.kind(), transition.progress(), i)) {
+        if (!Transition::shows(transition.kind(), transition.progress(), i)) {
             continue;  // not seen now: its target is not composed either
         }
         beginFrame(clear);
