@@ -356,24 +356,8 @@ void AbstractCharacter::initBrokenHand() {
     // The body's place in the character, used as a point on the body
     // picture, is the middle of the body.
     const Point centre = body->getPosition();
-    Point leftOffset, rightOffset;
-    switch (selectedCharacter()) {
-        case 3:
-            rightOffset = Point(3, 0);
-            break;
-        case 5:
-            leftOffset = Point(5, 0);
-            rightOffset = Point(-11, 0);
-            break;
-        case 7:
-            leftOffset = Point(-8, 0);
-            rightOffset = Point(5, 0);
-            break;
-        default:
-            break;
-    }
-    placePart(left, centre + leftOffset);
-    placePart(right, centre + rightOffset);
+    placePart(left, centre + Point(layout().castLeftShift, 0));
+    placePart(right, centre + Point(layout().castRightShift, 0));
 }
 
 void AbstractCharacter::placePart(Sprite* part, Point position) {
@@ -440,7 +424,7 @@ Point AbstractCharacter::getLongHairPosition() {
     return longHairPositionWith(layout().longHairShift);
 }
 bool AbstractCharacter::displayLongHair() {
-    return false;
+    return layout().longHair;
 }
 Point AbstractCharacter::getSneezingPosition() {
     return layout().sneezing;

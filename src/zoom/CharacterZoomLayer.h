@@ -13,6 +13,7 @@
 #include "engine/scene/ColorLayer.h"
 
 class AbstractItem;
+struct PatientLayout;
 class BodyZoom;
 class ClinicRoomDelegate;
 class ScrollMenuLayer;
@@ -158,6 +159,7 @@ class CharacterZoomLayer : public engine::ColorLayer {
     // View building helpers (CharacterZoomLayerViews.cpp).
     void beginView(int part);
     void newBodyZoom(engine::Sprite* part);
+    const PatientLayout& patientLayout() const;  // the row of the patient in view
     std::string pupilPicture() const;
     void placePupils();
     void buildStomachWipe();

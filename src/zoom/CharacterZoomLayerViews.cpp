@@ -1,24 +1,13 @@
 // Building the four kinds of zoom view, and their X-ray looks.
 #include <algorithm>
 
-#include "data/DataManager.h"
+#include "characters/PatientLayout.h"
 #include "engine/scene/Sprite.h"
 #include "sound/SoundManager.h"
 #include "zoom/BodyZoom.h"
 #include "zoom/CharacterZoomLayer.h"
 
 namespace {
-
-// Where the pupils rest in the eye view, per patient: the left pupil at
-// (x, H/2 - e/2 + dy), the right one at (w - x', left.y - dy'), e being the
-// pupil's height.
-struct PupilPlace {
-    float x, dy, xRight, dyRight;
-};
-constexpr PupilPlace kPupilPlaces[] = {
-    {75, 15, 75, 0}, {82, 21, 77, 6}, {75, 12, 77, 3}, {73, 19, 77, 6},
-    {80, 20, 77, 6}, {75, 18, 77, 6}, {70, 15, 77, 5},
-};
 
 // The coloured sectors of the toilet sequence: size, first and last angle.
 struct WipeSector {
@@ -66,21 +55,12 @@ void CharacterZoomLayer::newBodyZoom(engine::Sprite* part) {
     bodyZoom_ = BodyZoom::create(part);
 }
 
+const PatientLayout& CharacterZoomLayer::patientLayout() const {
+    return PatientLayout::forPatient(static_cast<int>(characterNumber_));
+}
+
 std::string CharacterZoomLayer::pupilPicture() const {
-    // Patients 5, 6 and 7 wear picture sets 6, 7 and 5.
-    switch (characterNumber_) {
-        case Chara1:
-        case Chara2:
-        case Chara3:
-        case Chara4:
-            return "chara" + std::to_string(static_cast<int>(characterNumber_)) + "_eye1_2.png";
-        case Chara5:
-            return "chara6_eye1_2.png";
-        case Chara6:
-            return "chara7_eye1_2.png";
-        default:
-            return "chara5_eye1_2.png";
-    }
+    return "chara" + std::to_string(patientLayout().pictureSet) + "_eye1_2.png";
 }
 
 // --- Eye view
@@ -107,8 +87,7 @@ void CharacterZoomLayer::zoomEyeCharacter(engine::Sprite* eyePart, bool) {
     bodyZoom_->setPosition(w / 2, h / 2);
     placePupils();
     if (bodyZoom_->getRandomIll() == kStye) {
-        const bool smallFace = DataManager::shareDataManager()->getCharSelected() == Chara6;
-        monomorai_->setPosition(eyeRight_->getPositionX(), h / 2 + (smallFace ? 15 : 25));
+        monomorai_->setPosition(eyeRight_->getPositionX(), h / 2 + patientLayout().styeLift);
         addChild(monomorai_.get(), 2);
     } else if (isLeftEyeIll_ && isRightEyeIll_) {
         eyeBgLeft_->setVisible(true);
@@ -118,12 +97,14 @@ void CharacterZoomLayer::zoomEyeCharacter(engine::Sprite* eyePart, bool) {
 }
 
 void CharacterZoomLayer::placePupils() {
-    const int index = static_cast<int>(characterNumber_) - 1;
-    const PupilPlace& place = kPupilPlaces[index >= 0 && index < 7 ? index : 6];
+    // The left pupil rests at (x, H/2 - e/2 + dy), the right one at (w - x', left.y - dy'),
+    // e being the pupil's height.
+    const engine::Point left = patientLayout().pupilLeft;
+    const engine::Point right = patientLayout().pupilRight;
     const float e = eyeLeft_->getContentSize().height;
     const float h = winSize_.height;
-    eyeLeftHome_ = engine::Point(place.x, h / 2 - e / 2 + place.dy);
-    eyeRightHome_ = engine::Point(winSize_.width - place.xRight, eyeLeftHome_.y - place.dyRight);
+    eyeLeftHome_ = engine::Point(left.x, h / 2 - e / 2 + left.y);
+    eyeRightHome_ = engine::Point(winSize_.width - right.x, eyeLeftHome_.y - right.y);
     eyeBgLeft_->setPosition(eyeLeftHome_);
     eyeBgRight_->setPosition(eyeRightHome_);
     isLeftEyeIll_ = bodyZoom_->getIsleftIll();

@@ -73,16 +73,6 @@ void CharacterTest::step(float seconds) {
     stepFrames(static_cast<int>(std::ceil(seconds / kFrame - 1e-3)));
 }
 
-std::vector<std::string> CharacterTest::playedEffects() const {
-    std::vector<std::string> files;
-    for (const auto& event : engine::AudioEngine::instance().eventLog()) {
-        if (event.action == "playEffect") {
-            files.push_back(event.file);
-        }
-    }
-    return files;
-}
-
 ConditionData* CharacterTest::condition(int diseaseId) const {
     for (const auto& c : DataManager::shareDataManager()->getConditionDataManager()->getAllList()) {
         if (c->getDiseaseId() == diseaseId) {

@@ -98,24 +98,6 @@ int ClinicTest::framesOf(double seconds) {
     return static_cast<int>(std::lround(seconds * 60));
 }
 
-std::vector<std::string> ClinicTest::playedEffects() const {
-    std::vector<std::string> files;
-    for (const auto& event : engine::AudioEngine::instance().eventLog()) {
-        if (event.action == "playEffect") {
-            files.push_back(event.file);
-        }
-    }
-    return files;
-}
-
-int ClinicTest::timesPlayed(const std::string& file) const {
-    int count = 0;
-    for (const auto& played : playedEffects()) {
-        count += played == file ? 1 : 0;
-    }
-    return count;
-}
-
 void ClinicTest::clearAudio() {
     engine::AudioEngine::instance().clearEventLog();
 }

@@ -43,9 +43,6 @@ class ClinicTest : public HeadlessFixture {
 
     // Frames of `seconds` (rounded to the nearest frame).
     static int framesOf(double seconds);
-    // Effect files played since the last clearAudio().
-    std::vector<std::string> playedEffects() const;
-    int timesPlayed(const std::string& file) const;
     void clearAudio();
     // Analytics since SetUp as "view NAME" / "event CATEGORY/ACTION/LABEL/VALUE".
     static std::vector<std::string> analytics();

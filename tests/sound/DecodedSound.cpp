@@ -1,29 +1,22 @@
 #include "DecodedSound.h"
 
-#include <vorbis/vorbisfile.h>
-
 #include <algorithm>
 #include <cmath>
+#include <fstream>
+#include <iterator>
+#include <stdexcept>
+#include <vector>
 
-double DecodedSound::seconds() const {
-    return rate > 0 && !samples.empty() ? double(samples[0].size()) / rate : 0.0;
-}
-
-float DecodedSound::peak() const {
-    float p = 0.0f;
-    for (const auto& c : samples)
-        for (float v : c)
-            p = std::max(p, std::fabs(v));
-    return p;
-}
+#include "codec/OggReader.h"
 
 double DecodedSound::onsetMs() const {
     const float threshold = peak() * 0.01f;
-    const std::size_t n = samples.empty() ? 0 : samples[0].size();
+    const std::size_t n = sound.frames();
     for (std::size_t i = 0; i < n; ++i) {
-        for (const auto& c : samples) {
+        for (int channel = 0; channel < channels(); ++channel) {
+            const soundgen::Samples& c = sound.channel(channel);
             if (std::fabs(c[i]) >= threshold)
-                return 1000.0 * double(i) / rate;
+                return 1000.0 * double(i) / rate();
         }
     }
     return 1000.0 * seconds();
@@ -36,7 +29,8 @@ double DecodedSound::seamRatio() const {
     // near 1, a click stands out far above it.
     constexpr std::size_t kContext = 64;
     double worst = 0.0;
-    for (const auto& c : samples) {
+    for (int channel = 0; channel < channels(); ++channel) {
+        const soundgen::Samples& c = sound.channel(channel);
         if (c.size() < 2 * kContext)
             return 0.0;
         double local = 1e-3;
@@ -51,28 +45,17 @@ double DecodedSound::seamRatio() const {
 
 DecodedSound DecodedSound::read(const std::string& path) {
     DecodedSound d;
-    OggVorbis_File file;
-    if (ov_fopen(path.c_str(), &file) != 0) {
-        d.error = "not an Ogg Vorbis file";
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        d.error = "cannot open the file";
         return d;
     }
-    const vorbis_info* info = ov_info(&file, -1);
-    d.rate = int(info->rate);
-    d.channels = info->channels;
-    d.samples.assign(std::size_t(d.channels), {});
-    int section = 0;
-    for (;;) {
-        float** pcm = nullptr;
-        const long n = ov_read_float(&file, &pcm, 4096, &section);
-        if (n == 0)
-            break;
-        if (n < 0) {
-            d.error = "corrupt audio data";
-            break;
-        }
-        for (int c = 0; c < d.channels; ++c)
-            d.samples[c].insert(d.samples[c].end(), pcm[c], pcm[c] + n);
+    const std::vector<unsigned char> bytes{std::istreambuf_iterator<char>(in),
+                                           std::istreambuf_iterator<char>()};
+    try {
+        d.sound = soundgen::OggReader::decode(bytes);
+    } catch (const std::runtime_error& e) {
+        d.error = e.what();
     }
-    ov_clear(&file);
     return d;
 }

@@ -8,34 +8,33 @@
 #include <vector>
 
 #include <map>
+#include <string_view>
+
 #include "DecodedSound.h"
 #include "ExpectedSounds.h"
 #include "SoundMeasures.h"
+#include "app/SearchPaths.h"
 #include "dsp/Buffer.h"
-#include "dsp/Loudness.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
 const std::string kRoot = SOUND_RESOURCE_ROOT;
-const char* const kSearchDirs[] = {"audio", "audio/se", "audio/bgm"};
+// The game's sound directories, in the order of its search paths.
+const std::vector<std::string> kSearchDirs = [] {
+    std::vector<std::string> dirs;
+    for (std::string_view dir : kSearchPaths) {
+        if (dir.rfind("audio", 0) == 0) {
+            dirs.emplace_back(dir);
+        }
+    }
+    return dirs;
+}();
 constexpr float kCeiling = 0.8913f;  // -1 dBFS
 
 std::string pathOf(const ExpectedSound& s) {
     return kRoot + "/" + s.dir + "/" + s.name;
-}
-
-double loudness(const DecodedSound& d) {
-    soundgen::Buffer b(d.rate, d.channels, d.samples.empty() ? 0 : d.samples[0].size());
-    for (int c = 0; c < d.channels; ++c)
-        b.channel(c) = d.samples[c];
-    return soundgen::Loudness::integratedLufs(b);
-}
-
-double median(std::vector<double> v) {
-    std::nth_element(v.begin(), v.begin() + long(v.size() / 2), v.end());
-    return v[v.size() / 2];
 }
 
 }  // namespace
@@ -48,9 +47,9 @@ TEST(SoundTree, EveryNamedFileIsPackagedOnce) {
     for (const ExpectedSound& s : expectedSounds()) {
         if (!fs::is_regular_file(pathOf(s)))
             missing.push_back(s.dir + "/" + s.name);
-        for (const char* dir : kSearchDirs) {
+        for (const std::string& dir : kSearchDirs) {
             if (dir != s.dir && fs::exists(kRoot + "/" + dir + "/" + s.name)) {
-                doubled.push_back(std::string(dir) + "/" + s.name);
+                doubled.push_back(dir + "/" + s.name);
             }
         }
     }
@@ -61,7 +60,7 @@ TEST(SoundTree, EveryNamedFileIsPackagedOnce) {
 
 TEST(SoundTree, WholeSetStaysUnderTenMegabytes) {
     std::uintmax_t total = 0;
-    for (const char* dir : kSearchDirs) {
+    for (const std::string& dir : kSearchDirs) {
         if (!fs::is_directory(kRoot + "/" + dir))
             continue;
         for (const auto& entry : fs::directory_iterator(kRoot + "/" + dir)) {
@@ -80,11 +79,12 @@ TEST_P(SoundFile, DecodesWithASaneLengthAndLevel) {
     ASSERT_TRUE(fs::is_regular_file(pathOf(s))) << pathOf(s);
     const DecodedSound d = DecodedSound::read(pathOf(s));
     ASSERT_TRUE(d.error.empty()) << s.name << ": " << d.error;
-    EXPECT_TRUE(d.rate == 22050 || d.rate == 44100 || d.rate == 48000) << d.rate;
-    EXPECT_TRUE(d.channels == 1 || d.channels == 2) << d.channels;
+    EXPECT_TRUE(d.rate() == 22050 || d.rate() == 44100 || d.rate() == 48000) << d.rate();
+    EXPECT_TRUE(d.channels() == 1 || d.channels() == 2) << d.channels();
     EXPECT_GE(d.seconds(), s.minSeconds);
     EXPECT_LE(d.seconds(), s.maxSeconds);
-    for (const auto& c : d.samples) {
+    for (int channel = 0; channel < d.channels(); ++channel) {
+        const soundgen::Samples& c = d.sound.channel(channel);
         ASSERT_TRUE(std::all_of(c.begin(), c.end(), [](float v) { return std::isfinite(v); }));
     }
     EXPECT_LT(d.peak(), kCeiling) << "peaks above -1 dBFS";
@@ -155,14 +155,14 @@ TEST(SoundSet, LoudnessFollowsEachSoundsRole) {
         const DecodedSound d = DecodedSound::read(pathOf(s));
         if (!d.error.empty() || d.seconds() < 0.3)
             continue;
-        byRole[s.role].emplace_back(s.name, loudness(d));
+        byRole[s.role].emplace_back(s.name, SoundMeasures::loudness(d));
     }
     std::map<SoundRole, double> middle;
     for (const auto& [role, files] : byRole) {
         std::vector<double> values;
         for (const auto& [name, lufs] : files)
             values.push_back(lufs);
-        middle[role] = median(values);
+        middle[role] = SoundMeasures::median(values);
         for (const auto& [name, lufs] : files) {
             EXPECT_NEAR(lufs, middle[role], 3.0) << roleName(role) << ": " << name;
         }

@@ -134,21 +134,6 @@ void ZoomTest::step(double seconds) {
     stepFrames(static_cast<int>(std::ceil(seconds / kFrame - 1e-3)));
 }
 
-std::vector<std::string> ZoomTest::playedEffects() const {
-    std::vector<std::string> files;
-    for (const auto& event : engine::AudioEngine::instance().eventLog()) {
-        if (event.action == "playEffect") {
-            files.push_back(event.file);
-        }
-    }
-    return files;
-}
-
-int ZoomTest::timesPlayed(const std::string& file) const {
-    const auto files = playedEffects();
-    return static_cast<int>(std::count(files.begin(), files.end(), file));
-}
-
 bool ZoomTest::cured(int diseaseId) const {
     for (const auto& c : DataManager::shareDataManager()->getConditionDataManager()->getAllList()) {
         if (c->getDiseaseId() == diseaseId) {
