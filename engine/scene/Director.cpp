@@ -45,6 +45,8 @@ Director::Director()
       touchDispatcher_(std::make_unique<TouchDispatcher>()),
       gestures_(std::make_unique<GestureCenter>()) {
     applyDesignResolution();
+    // Sound events and virtual-time sounds run on the frames' clock.
+    AudioEngine::setClock([this] { return totalTime_; });
 }
 
 // ---- window
@@ -124,7 +126,7 @@ void Director::setStack(std::vector<RefPtr<Scene>> stack) {
 
 void Director::runWithScene(Scene* scene) {
     if (scene == nullptr) {
-        Log::debug(Log::defaultTag(), "runWithScene: no scene");
+        Log::warn(Log::defaultTag(), "runWithScene: no scene");
         return;
     }
     if (running_ || !stack_.empty()) {
@@ -138,7 +140,7 @@ void Director::runWithScene(Scene* scene) {
 
 void Director::pushScene(Scene* scene) {
     if (scene == nullptr) {
-        Log::debug(Log::defaultTag(), "pushScene: no scene");
+        Log::warn(Log::defaultTag(), "pushScene: no scene");
         return;
     }
     auto stack = stack_;
@@ -153,7 +155,7 @@ void Director::popScene() {
 
 void Director::replaceScene(Scene* scene) {
     if (scene == nullptr) {
-        Log::debug(Log::defaultTag(), "replaceScene: no scene");
+        Log::warn(Log::defaultTag(), "replaceScene: no scene");
         return;
     }
     auto stack = stack_;
@@ -168,7 +170,7 @@ void Director::replaceScene(Scene* scene) {
 
 void Director::popSceneWith(const std::function<Scene*(Scene* below)>& wrap) {
     if (stack_.size() < 2) {
-        Log::debug(Log::defaultTag(), "popScene: no scene below");
+        Log::warn(Log::defaultTag(), "popScene: no scene below");
         return;
     }
     auto stack = stack_;
@@ -184,7 +186,7 @@ void Director::popSceneWith(const std::function<Scene*(Scene* below)>& wrap) {
 void Director::removeFromStack(Scene* scene) {
     if (scene == nullptr || scene == running_.get() ||
         (!stack_.empty() && stack_.back().get() == scene)) {
-        Log::debug(Log::defaultTag(), "removeFromStack: scene is showing");
+        Log::warn(Log::defaultTag(), "removeFromStack: scene is showing");
         return;
     }
     auto stack = stack_;
@@ -352,7 +354,7 @@ bool Director::frameLooksDifferent() {
     }
     mayHaveChanged_ = false;
     FrameFingerprint fingerprint;
-    fingerprint.beginFrame(clearColor_);
+    fingerprint.beginFrame(clearColor_, viewScale_);
     if (running_) {
         running_->visit(fingerprint, AffineTransform::identity());
     }
@@ -381,7 +383,7 @@ void Director::drawScene() {
         return;
     }
     ++drawnFrames_;
-    renderer_->beginFrame(clearColor_);
+    renderer_->beginFrame(clearColor_, viewScale_);
     if (running_) {
         running_->visit(*renderer_, AffineTransform::identity());
     }

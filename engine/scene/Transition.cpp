@@ -22,24 +22,8 @@ bool Transition::init(TransitionKind kind, float duration, Scene* in) {
     return true;
 }
 
-bool Transition::shows(TransitionKind kind, float progress, int index) {
-    float t = std::clamp(progress, 0.0f, 1.0f);
-    switch (kind) {
-        // These show one scene at a time: the outgoing one in the first half.
-        case TransitionKind::RotoZoom:
-        case TransitionKind::JumpZoom:
-        case TransitionKind::FlipX:
-        case TransitionKind::FlipY:
-        case TransitionKind::FadeWhite:
-        case TransitionKind::FadeBlack:
-            return (t < 0.5f) == (index == 0);
-        default:
-            return true;
-    }
-}
-
-bool Transition::isVeil(TransitionKind kind) {
-    return kind == TransitionKind::FadeWhite || kind == TransitionKind::FadeBlack;
+TransitionFrame Transition::frame() const {
+    return TransitionFrame{kind_, progress(), in_ ? in_->typeName() : std::string()};
 }
 
 float Transition::progress() const {
@@ -120,7 +104,7 @@ void Transition::visit(Renderer& renderer, const AffineTransform& parentToWorld)
     Scene* out = out_.get();
     Scene* in = in_.get();
     renderer.drawTransition(
-        *this,
+        frame(),
         [&] {
             if (out != nullptr) {
                 out->visit(renderer, parentToWorld);

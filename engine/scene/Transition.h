@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/RefPtr.h"
+#include "engine/render/TransitionFrame.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/TransitionKind.h"
 
@@ -23,15 +24,10 @@ class Transition : public Scene {
     float progress() const;
     Scene* inScene() const { return in_.get(); }
     Scene* outScene() const { return out_.get(); }
-    // Whether the outgoing (index 0) or incoming (index 1) scene is seen at
-    // `progress` of a transition of `kind`: a scene that is not seen need not
-    // be drawn, and its pictures need not be ready yet.
-    static bool shows(TransitionKind kind, float progress, int index);
-    bool showsOutScene() const { return shows(kind_, progress(), 0); }
-    bool showsInScene() const { return shows(kind_, progress(), 1); }
-    // The kinds that show one scene at a time as it is, under a veil of one
-    // colour: drawn straight onto the output, without pictures of the scenes.
-    static bool isVeil(TransitionKind kind);
+    // This moment of the transition as a renderer draws it.
+    TransitionFrame frame() const;
+    bool showsOutScene() const { return frame().showsOut(); }
+    bool showsInScene() const { return frame().showsIn(); }
 
     bool isTransition() const override { return true; }
     void visit(Renderer& renderer, const AffineTransform& parentToWorld) override;

@@ -6,6 +6,7 @@
 #include "data/DataManager.h"
 #include "data/DiseaseId.h"
 #include "data/MedicalNoteData.h"
+#include "data/SceneId.h"
 #include "engine/platform/Log.h"
 
 using engine::Point;
@@ -89,11 +90,11 @@ void AbstractCharacter::setupData() {
     if (conditionDataManager_ == nullptr) {
         engine::logDebug(kGameLogTag, "character: no visit drawn, showing a healthy patient");
     }
-    sceneList1_ = sceneList(1);
-    sceneList2_ = sceneList(2);
-    sceneList4_ = sceneList(4);
-    sceneList5_ = sceneList(5);
-    sceneList6_ = sceneList(6);
+    sceneList1_ = sceneList(SceneId::kWholePatient);
+    sceneList2_ = sceneList(SceneId::kEyes);
+    sceneList4_ = sceneList(SceneId::kBody);
+    sceneList5_ = sceneList(SceneId::kLeftArm);
+    sceneList6_ = sceneList(SceneId::kRightArm);
 }
 
 AbstractCharacter::ConditionList AbstractCharacter::sceneList(int sceneId) const {

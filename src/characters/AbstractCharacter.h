@@ -377,6 +377,8 @@ class AbstractCharacter : public engine::Sprite {
     static int selectedCharacter();
 
     // Animation helpers.
+    // Face, hair, eyes, mouth and closed eyes at their homes.
+    void putHeadPartsHome();
     void resetMovingParts();
     void flinchEyebrows();
     void dipPart(engine::Sprite* part, engine::Point from, engine::Point back);

@@ -8,8 +8,10 @@
 #include "clinic/ClinicRoomDelegate.h"
 #include "clinic/MenuPageItemLayer.h"
 #include "clinic/ScrollMenuLayer.h"
+#include "data/Character.h"
 #include "data/ConditionDataManager.h"
 #include "data/DataManager.h"
+#include "data/SceneId.h"
 #include "engine/actions/CallFunc.h"
 #include "engine/actions/DelayTime.h"
 #include "engine/actions/FadeOut.h"
@@ -218,7 +220,7 @@ bool RoomTreatment::hasUncured(int diseaseId) {
     if (conditions == nullptr) {
         return false;
     }
-    for (const auto& condition : conditions->getListWithScene(1)) {
+    for (const auto& condition : conditions->getListWithScene(SceneId::kWholePatient)) {
         if (condition->getDiseaseId() == diseaseId) {
             return true;
         }
@@ -262,9 +264,9 @@ void RoomTreatment::showIceItem() {
         ice->setPosition(r + Point(0, 85));
     } else if (headIce_ == HeadIce::Bump) {
         engine::logDebug(kGameLogTag, "2");
-        const Point shift = who == 2                 ? Point(30, 50)
-                            : (who == 5 || who == 6) ? Point(40, 60)
-                                                     : Point(50, 70);
+        const Point shift = who == Chara2                      ? Point(30, 50)
+                            : (who == Chara5 || who == Chara6) ? Point(40, 60)
+                                                               : Point(50, 70);
         ice->setPosition(r + shift);
     } else {
         engine::logDebug(kGameLogTag, "F:3");

@@ -3,6 +3,8 @@
 #include <vector>
 
 #include "clinic/RoomPictures.h"
+#include "data/DiseaseId.h"
+#include "data/SceneId.h"
 #include "engine/actions/DelayTime.h"
 #include "engine/actions/MoveTo.h"
 #include "engine/actions/RepeatForever.h"
@@ -12,14 +14,6 @@
 #include "zoom/BodyZoom.h"
 
 namespace {
-
-constexpr int kSceneEyeArea = 2;
-constexpr int kMouthArea = 3;
-constexpr int kBodyArea = 4;
-constexpr int kStomachSubArea = 2;
-
-constexpr int kRedEyes = 5;
-constexpr int kStye = 6;
 
 constexpr const char* kMouthGermPicture = "dia_Germs4_1.png";
 constexpr const char* kBodyGermPictures[] = {"dia_Germs1_1.png", "dia_Germs2_1.png",
@@ -63,15 +57,15 @@ engine::ActionInterval* germPath(const char* path, engine::Point home, float a, 
 void BodyZoom::showEyeZoom(const std::string& pupilPicture) {
     bigBG_->setVisible(false);
     for (const auto& condition : eyeList_) {
-        if (condition->getDiseaseId() == kRedEyes) {
-            randomIll_ = kRedEyes;
+        if (condition->getDiseaseId() == DiseaseId::kRedEyes) {
+            randomIll_ = DiseaseId::kRedEyes;
             isLeftIll_ = true;
             isRightIll_ = true;
-        } else if (condition->getDiseaseId() == kStye) {
-            randomIll_ = kStye;
+        } else if (condition->getDiseaseId() == DiseaseId::kStye) {
+            randomIll_ = DiseaseId::kStye;
         }
     }
-    record(kSceneEyeArea, 1);
+    record(SceneId::kEyes, 1);
     leftEye_ = RoomPictures::sprite(pupilPicture);
     rightEye_ = RoomPictures::sprite(pupilPicture);
 }
@@ -95,7 +89,7 @@ void BodyZoom::showMouthZoom(bool) {
         addGermGroup(germMouth_, kMouthGermPicture, randomMouth_ == 1 ? upper : lower, this, 0);
         runGermAnimation(4, kGermsMouth);
     }
-    record(kMouthArea, 0);
+    record(SceneId::kMouth, 0);
 }
 
 // --- Body view -------------------------------------------------------------------
@@ -106,7 +100,7 @@ void BodyZoom::showBodyZoom(bool, bool) {
     for (const auto& condition : bodyList_) {
         addBodyGerms(condition->getDiseaseId());
     }
-    record(kBodyArea, kStomachSubArea);
+    record(SceneId::kBody, BodyArea::kStomach);
     addHeart();
 }
 

@@ -5,6 +5,7 @@
 #include <map>
 #include <string>
 
+#include "clinic/ClinicCodes.h"
 #include "data/Character.h"
 #include "engine/core/Point.h"
 #include "engine/core/Rect.h"
@@ -216,7 +217,7 @@ class CharacterZoomLayer : public engine::ColorLayer {
     void showBodyHealLayer();
     bool useToilet(AbstractItem* tool, bool dropped);
     // Arms (CharacterZoomLayerArms.cpp).
-    bool isRightArmView() const { return partBody_ == 3; }
+    bool isRightArmView() const { return partBody_ == ZoomPartRightArm; }
     void cureArmInjury(int ill);
     engine::Point injuryPoint() const;
     bool iceBag(AbstractItem* tool, bool dropped);

@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "characters/PatientLayout.h"
+#include "data/DiseaseId.h"
 #include "engine/scene/Sprite.h"
 #include "sound/SoundManager.h"
 #include "zoom/BodyZoom.h"
@@ -18,7 +19,6 @@ constexpr WipeSector kWipeSectors[CharacterZoomLayer::kStomachSectors] = {
     {155, 500, 95, 165}, {175, 500, 165, 255}, {400, 530, 255, 345},
 };
 
-constexpr int kStye = 6;
 constexpr float kMouthTopGap = 51.5f;
 constexpr float kArmTopGap = 103;
 constexpr float kArmBackgroundDrop = 69;
@@ -86,7 +86,7 @@ void CharacterZoomLayer::zoomEyeCharacter(engine::Sprite* eyePart, bool) {
     eyeRight_ = bodyZoom_->getRightEye();
     bodyZoom_->setPosition(w / 2, h / 2);
     placePupils();
-    if (bodyZoom_->getRandomIll() == kStye) {
+    if (bodyZoom_->getRandomIll() == DiseaseId::kStye) {
         monomorai_->setPosition(eyeRight_->getPositionX(), h / 2 + patientLayout().styeLift);
         addChild(monomorai_.get(), 2);
     } else if (isLeftEyeIll_ && isRightEyeIll_) {
@@ -116,7 +116,7 @@ void CharacterZoomLayer::placePupils() {
 }
 
 void CharacterZoomLayer::zoomEyeCharacterXRay(engine::Sprite* eyePart, bool) {
-    if (bodyZoom_ && partBody_ == 1) {
+    if (bodyZoom_ && partBody_ == ZoomPartEye) {
         bodyZoom_->changeItemXRay(eyePart);
     }
 }
@@ -142,7 +142,7 @@ void CharacterZoomLayer::zoomMouthCharacter(engine::Sprite* mouthPart,
 
 void CharacterZoomLayer::zoomMouthCharacterXRay(engine::Sprite* mouthPart,
                                                 engine::Sprite* mouthBackground) {
-    if (!bodyZoom_ || partBody_ != 2) {
+    if (!bodyZoom_ || partBody_ != ZoomPartMouth) {
         return;
     }
     reinitWithTextureOf(background_.get(), mouthBackground);
@@ -164,7 +164,7 @@ void CharacterZoomLayer::zoomHand(engine::Sprite* armPart, const std::string& ba
     showArrow(true, true);
     background_->initWithFile(backgroundFile);
     newBodyZoom(armPart);
-    const bool rightOfScreen = zoomPart == 3;
+    const bool rightOfScreen = zoomPart == ZoomPartRightArm;
     if (rightOfScreen) {
         bodyZoom_->setRandomNumberRight(randomRightArm_);
     } else {
@@ -230,7 +230,7 @@ void CharacterZoomLayer::buildStomachWipe() {
 }
 
 void CharacterZoomLayer::zoomBodyXRay(engine::Sprite* bodyPart, const std::string& backgroundFile) {
-    if (!bodyZoom_ || partBody_ != 5) {
+    if (!bodyZoom_ || partBody_ != ZoomPartBody) {
         return;
     }
     bodyZoom_->changeBodyXRay(bodyPart);

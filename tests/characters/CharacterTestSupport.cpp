@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "StoreVisit.h"
 #include "app/ResourceManager.h"
 #include "characters/CharacterFactory.h"
 #include "data/ConditionDataManager.h"
@@ -40,21 +41,12 @@ AbstractCharacter* CharacterTest::enter(int character, const std::vector<Complai
                                         bool xray) {
     DataManager* store = DataManager::shareDataManager();
     store->resetAll();
-    store->setCharSelected(static_cast<Character>(character));
     store->setIsXRay(xray);
     engine::Array<ConditionData> list;
     for (const auto& c : complaints) {
-        ConditionData* data = ConditionData::create();
-        data->setSceneId(c.sceneId);
-        data->setDiseaseId(c.diseaseId);
-        list.emplace_back(data);
+        list.emplace_back(StoreVisit::complaint(c.sceneId, c.diseaseId));
     }
-    ConditionDataManager* visit = ConditionDataManager::create();
-    visit->setCondition_list(list);
-    store->setConditionDataManager(visit);
-    MedicalNoteData* note = MedicalNoteData::create();
-    note->setAllCheckResult(list);
-    store->setMedicalNoteData(note);
+    StoreVisit::admit(character, list);
 
     character_ = CharacterFactory::create(character);
     if (character_ != nullptr) {

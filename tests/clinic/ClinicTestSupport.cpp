@@ -94,6 +94,21 @@ void ClinicTest::showAlone(engine::Node* node) {
     stepFrames(1);
 }
 
+void ClinicTest::examineWith(int character, int pattern) {
+    enterRoom(character, pattern);
+    startExamination();
+    stepFrames(framesOf(1.5));
+    clearAudio();
+}
+
+void ClinicTest::restart() {
+    TearDown();
+    SetUp();
+    scene_ = nullptr;
+    room_ = nullptr;
+    note_ = nullptr;
+}
+
 int ClinicTest::framesOf(double seconds) {
     return static_cast<int>(std::lround(seconds * 60));
 }

@@ -35,6 +35,11 @@ class ClinicTest : public HeadlessFixture {
     // Steps until the balloon is there, taps it and waits until the sheet is
     // put away and the room's controls are on.
     void startExamination();
+    // Enters the room, starts the examination, lets the buttons pop in and the menu
+    // settle, and forgets the sounds so far.
+    void examineWith(int character, int pattern);
+    // A fresh run for the next case of a table.
+    void restart();
     // Taps the note's tab and lets the slide finish.
     void tapTab();
     // Shows `node` alone in a new running scene (a child of the room tested

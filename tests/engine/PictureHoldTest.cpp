@@ -50,20 +50,19 @@ class ManualDecoder : public ImageLoader {
 // counts those.
 class WaitingRenderer : public RecordingRenderer {
   public:
-    void drawSprite(const Sprite& sprite, const AffineTransform& nodeToWorld) override {
-        Texture* texture = sprite.getTexture();
-        if (texture != nullptr && texture->isPending()) {
+    void drawSprite(const SpriteQuad& quad, const AffineTransform& nodeToWorld) override {
+        if (quad.texture != nullptr && quad.texture->isPending()) {
             ++waitedFor;
-            texture->finishLoad();
+            quad.texture->finishLoad();
         }
-        RecordingRenderer::drawSprite(sprite, nodeToWorld);
+        RecordingRenderer::drawSprite(quad, nodeToWorld);
     }
     // As the window draws it: only the scenes the transition shows now.
-    void drawTransition(const Transition& transition, const std::function<void()>& drawOut,
+    void drawTransition(const TransitionFrame& transition, const std::function<void()>& drawOut,
                         const std::function<void()>& drawIn) override {
         RecordingRenderer::drawTransition(
-            transition, transition.showsOutScene() ? drawOut : [] {},
-            transition.showsInScene() ? drawIn : [] {});
+            transition, transition.showsOut() ? drawOut : [] {},
+            transition.showsIn() ? drawIn : [] {});
     }
     int waitedFor = 0;
 };

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "StoreVisit.h"
 #include "app/ResourceManager.h"
 #include "characters/AbstractCharacter.h"
 #include "characters/CharacterFactory.h"
@@ -46,25 +47,8 @@ void ZoomTest::TearDown() {
 void ZoomTest::visit(int character, const std::vector<int>& diseaseIds, bool xray) {
     DataManager* store = DataManager::shareDataManager();
     store->resetAll();
-    store->setCharSelected(static_cast<Character>(character));
     store->setIsXRay(xray);
-    engine::Array<ConditionData> list;
-    const auto rows = DiseaseRow::readAll(ConditionDataManager::kDiseaseFile);
-    for (int id : diseaseIds) {
-        for (const auto& row : rows) {
-            if (row.columns[0] == id) {
-                ConditionData* condition = ConditionData::create();
-                condition->setColumns(row.columns);
-                list.emplace_back(condition);
-            }
-        }
-    }
-    ConditionDataManager* conditions = ConditionDataManager::create();
-    conditions->setCondition_list(list);
-    store->setConditionDataManager(conditions);
-    MedicalNoteData* note = MedicalNoteData::create();
-    note->setAllCheckResult(list);
-    store->setMedicalNoteData(note);
+    StoreVisit::admit(character, StoreVisit::fromDiseaseTable(diseaseIds));
     // Only its zoom pictures are needed: kept off the scene, it stays still.
     patientRef_ = CharacterFactory::create(character);
     patient_ = patientRef_.get();

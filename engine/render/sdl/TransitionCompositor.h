@@ -22,7 +22,7 @@ class TransitionCompositor {
                  int height);
 
     // The veil of a fade over the scene already drawn on the output (the
-    // kinds Transition::isVeil names), without render targets.
+    // kinds TransitionFrame::isVeil names), without render targets.
     void veil(TransitionKind kind, float progress);
 
   private:
