@@ -21,6 +21,13 @@ constexpr const char* kBodyGermPictures[] = {"dia_Germs1_1.png", "dia_Germs2_1.p
 constexpr const char* kConstipationPicture = "dia_zoom_int_dis4_1.png";
 constexpr const char* kHeartPicture = "dia_zoom_heart_1.png";
 
+// The germ size each body germ group's homes are measured in (stomach, gut,
+// lungs). With these the outermost germs (the third of the gut at 2W/3 + 2g,
+// the third of the lungs at 2W/3 + 1.5g) keep a germ picture of up to 110
+// points and its jitter inside the 480-point view, and the two germs of the
+// left lung stay apart.
+constexpr float kGermPlacementSizes[] = {56, 44, 60};
+
 constexpr float kGermStep = 0.3f;
 constexpr float kGermWait = 0.5f;
 
@@ -122,12 +129,15 @@ void BodyZoom::addBodyGerms(int diseaseId) {
         showDis(true);
         return;
     }
-    // The germ's size enters the homes; all germs of a kind share one size.
     const int kind = diseaseId == kGermsStomach ? 0 : diseaseId == kGermsGut ? 1 : 2;
     if (diseaseId != kGermsStomach && diseaseId != kGermsGut && diseaseId != kGermsLung) {
         return;
     }
-    const engine::Size g = RoomPictures::sprite(kBodyGermPictures[kind])->getContentSize();
+    // The homes are offsets of a germ size; they use the size they were laid
+    // out for, not the picture's, so that the germs can be drawn big enough
+    // for a child to read their faces and still stay inside the view.
+    const float placement = kGermPlacementSizes[kind];
+    const engine::Size g{placement, placement};
     if (diseaseId == kGermsStomach) {
         germStomachFlag_ = kGermsStomach;
         const float y = 5 * h / 8 + g.height / 5 - g.height;

@@ -253,6 +253,43 @@ bool drawHeads(SheetCamera& camera, const std::string& dir) {
     return ok;
 }
 
+// Each patient's head at full size with the eyes shut half way through a
+// blink: healthy and with a cold's drooping lids. A shut eye shows the lid only.
+bool drawBlinks(SheetCamera& camera, const std::string& dir) {
+    const std::vector<std::vector<Complaint>> visits = {{}, {{1, 1}}};
+    bool ok = true;
+    for (int p = 1; p <= kPatients; ++p) {
+        auto& director = engine::Director::instance();
+        const engine::Size win = director.getWinSize();
+        engine::Scene* scene = engine::Scene::create();
+        scene->addChild(engine::ColorLayer::create({236, 240, 232, 255}), -10);
+        DataManager::shareDataManager()->setIsXRay(false);
+        std::vector<AbstractCharacter*> patients;
+        for (size_t i = 0; i < visits.size(); ++i) {
+            engine::Node* cell = engine::Node::create();
+            AbstractCharacter* patient = admit(p, visits[i]);
+            place(cell, patient, 1.0f);
+            cell->setPosition(Point(kCellWidth * (i + 0.5f), win.height - kCellHeight));
+            scene->addChild(cell);
+            patients.push_back(patient);
+        }
+        director.runWithScene(scene);
+        director.mainLoop(kFrame, false);
+        for (AbstractCharacter* patient : patients) {
+            patient->runIdleMove(8);
+        }
+        // The lids are down from 0.3 s to 0.5 s.
+        for (int i = 0; i < static_cast<int>(0.4f / kFrame); ++i) {
+            director.mainLoop(kFrame, false);
+        }
+        const int w = static_cast<int>(2 * kCellWidth), h = 600;
+        ok = camera.shootRegion(0, 0, w, h,
+                                dir + "/head_class" + std::to_string(p) + "_blink.png") &&
+             ok;
+    }
+    return ok;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -276,6 +313,7 @@ int main(int argc, char** argv) {
         ok = drawSheet(camera, sheet, dir) && ok;
     }
     ok = drawHeads(camera, dir) && ok;
+    ok = drawBlinks(camera, dir) && ok;
     keepAlive.clear();
     return ok ? 0 : 1;
 }

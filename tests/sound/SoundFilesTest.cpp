@@ -216,12 +216,37 @@ TEST(SoundSet, VoicesAreChildrenAndComplaintsGlide) {
         const double f0 = SoundMeasures::median(track);
         EXPECT_GE(f0, 260.0) << s.name;
         EXPECT_LE(f0, 420.0) << s.name;
-        const bool complaint = s.name.find("_3") == 7 || s.name.find("_4") == 7;
+        // "charaP_3...", "charaP_4...": the complaint lines, plain or with a cold.
+        const bool complaint = s.name.find("_3") == 6 || s.name.find("_4") == 6;
         if (complaint) {
             std::sort(track.begin(), track.end());
             const double low = track[track.size() / 10];
             const double high = track[track.size() - 1 - track.size() / 10];
             EXPECT_GE(12.0 * std::log2(high / low), 1.5) << s.name << " keeps one pitch";
+        }
+    }
+}
+
+// A cold is heard: while it is not cured the game plays the "_cold" complaint
+// lines, the plain line followed by a sniff or a cough. The plain lines carry
+// none, so a patient without a cold does not sniff.
+TEST(SoundSet, ColdComplaintsSniffOrCoughAfterThePlainLine) {
+    for (int p = 1; p <= 7; ++p) {
+        for (int k = 3; k <= 4; ++k) {
+            const std::string plainName = voiceFileName(p, k);
+            const std::string coldName = coldVoiceFileName(p, k);
+            const DecodedSound plain = DecodedSound::read(kRoot + "/audio/" + plainName);
+            const DecodedSound cold = DecodedSound::read(kRoot + "/audio/" + coldName);
+            ASSERT_TRUE(plain.error.empty() && cold.error.empty()) << coldName;
+            // The words end where the plain line's fade-out begins.
+            const double wordsEnd = plain.seconds() - 0.3;
+            EXPECT_GE(cold.seconds(), plain.seconds() + 0.1) << coldName << " adds nothing";
+            const double coldAfter = SoundMeasures::loudestDb(cold, wordsEnd, cold.seconds());
+            const double plainAfter = SoundMeasures::loudestDb(plain, wordsEnd, plain.seconds());
+            const double coldWords = SoundMeasures::loudestDb(cold, 0, wordsEnd);
+            EXPECT_GE(coldAfter, coldWords - 20.0) << coldName << ": the sniff or cough is faint";
+            EXPECT_GE(coldAfter, plainAfter + 6.0)
+                << coldName << " sounds like " << plainName << " after the words";
         }
     }
 }

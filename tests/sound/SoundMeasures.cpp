@@ -57,3 +57,14 @@ double SoundMeasures::tailDropDb(const DecodedSound& d) {
     const double tail = rms(s, s.size() - window, window);
     return 20.0 * std::log10(loudest / std::max(tail, 1e-9));
 }
+
+double SoundMeasures::loudestDb(const DecodedSound& d, double from, double to) {
+    const std::vector<float> s = d.sound.mixdown();
+    const std::size_t window = std::size_t(0.05 * d.rate());
+    const std::size_t end = std::min(s.size(), std::size_t(std::max(0.0, to) * d.rate()));
+    double loudest = 0.0;
+    for (std::size_t at = std::size_t(std::max(0.0, from) * d.rate()); at + window <= end;
+         at += window / 4)
+        loudest = std::max(loudest, rms(s, at, window));
+    return 20.0 * std::log10(std::max(loudest, 1e-9));
+}
