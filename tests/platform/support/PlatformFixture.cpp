@@ -13,19 +13,6 @@
 
 namespace platformtest {
 
-TempDir::TempDir() {
-    char pattern[] = "/tmp/platform_test.XXXXXX";
-    char* made = mkdtemp(pattern);
-    path_ = made != nullptr ? made : "/tmp";
-}
-
-TempDir::~TempDir() {
-    std::error_code ec;
-    if (path_ != "/tmp") {
-        std::filesystem::remove_all(path_, ec);
-    }
-}
-
 bool writePng(const std::string& path, int w, int h, const std::function<Rgba(int, int)>& paint) {
     return sample::writePicture(path, w, h, [&paint](float x, float y) {
         const Rgba c = paint(static_cast<int>(x), static_cast<int>(y));
