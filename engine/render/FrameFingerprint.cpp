@@ -76,6 +76,7 @@ void FrameFingerprint::mixText(const std::string& text) {
 
 void FrameFingerprint::beginFrame(Color4F clear, float viewScale) {
     hash_ = 0;
+    waitingPictures_ = 0;
     for (float v : {clear.r, clear.g, clear.b, clear.a, viewScale}) {
         mix(v);
     }
@@ -84,6 +85,9 @@ void FrameFingerprint::beginFrame(Color4F clear, float viewScale) {
 void FrameFingerprint::drawSprite(const SpriteQuad& quad, const AffineTransform& nodeToWorld) {
     mix(uint64_t{kSprite});
     mix(quad.texture != nullptr ? static_cast<uint64_t>(quad.texture->serial()) : 0);
+    if (quad.texture != nullptr && quad.texture->isPending()) {
+        ++waitingPictures_;
+    }
     mix(quad.source);
     mix(static_cast<uint64_t>(quad.flipX) | static_cast<uint64_t>(quad.flipY) << 1);
     mix(Color4B(quad.color, quad.opacity));
@@ -116,9 +120,14 @@ void FrameFingerprint::drawTransition(const TransitionFrame& transition,
     mix(uint64_t{kTransition});
     mix(static_cast<uint64_t>(transition.kind));
     mix(transition.progress);
-    drawOut();
+    // A scene the transition does not show now is not part of the picture.
+    if (transition.showsOut()) {
+        drawOut();
+    }
     mix(uint64_t{kTransition});
-    drawIn();
+    if (transition.showsIn()) {
+        drawIn();
+    }
 }
 
 void FrameFingerprint::setLineWidth(float width) {

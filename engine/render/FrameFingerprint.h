@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -30,6 +31,10 @@ class FrameFingerprint : public Renderer {
                         const AffineTransform& nodeToWorld) override;
 
     uint64_t value() const { return hash_; }
+    // Pictures of the frame that are not textures yet (Texture::isPending:
+    // still decoding, or decoded and not yet made into a texture). Only the
+    // scenes a transition shows are counted.
+    size_t waitingPictures() const { return waitingPictures_; }
 
   private:
     void mix(uint64_t v);
@@ -41,6 +46,7 @@ class FrameFingerprint : public Renderer {
     void mixText(const std::string& text);
 
     uint64_t hash_ = 0;
+    size_t waitingPictures_ = 0;
 };
 
 }  // namespace engine

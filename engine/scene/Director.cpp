@@ -21,8 +21,10 @@ namespace engine {
 namespace {
 constexpr float kDefaultWidth = 480;
 constexpr float kDefaultHeight = 800;
-// Time a frame may spend making textures of pictures decoded in the background.
+// Time a frame may spend making textures of pictures decoded in the
+// background; more while a frame is held back for them (nothing is drawn).
 constexpr double kPictureUploadBudgetMs = 4;
+constexpr double kHeldFrameUploadBudgetMs = 10;
 
 bool contains(const std::vector<RefPtr<Scene>>& stack, const Scene* scene) {
     return std::any_of(stack.begin(), stack.end(),
@@ -315,7 +317,10 @@ void Director::step(float dt, bool draw) {
     const unsigned long steps = actionManager_->stepsTaken();
     const unsigned long calls = scheduler_->callsMade();
     const Scene* shown = running_.get();
-    TextureCache::instance().finishReadyLoads(kPictureUploadBudgetMs);
+    FrameTrace::PhaseTimer timer;
+    TextureCache::instance().finishReadyLoads(heldInARow_ > 0 ? kHeldFrameUploadBudgetMs
+                                                              : kPictureUploadBudgetMs);
+    timer.lap(FrameTrace::Phase::Upload);
     touchDispatcher_->dispatchQueued(!isInTransition());
     if (!paused_) {
         actionManager_->update(dt);
@@ -323,15 +328,18 @@ void Director::step(float dt, bool draw) {
     }
     AudioEngine::instance().update(dt);
     applySceneChange();
+    timer.lap(FrameTrace::Phase::Update);
     // Game code ran in this frame (a touch, an action, a call-back, a new
     // scene), so the picture may have changed; otherwise it cannot have.
     if (touched || steps != actionManager_->stepsTaken() || calls != scheduler_->callsMade() ||
         shown != running_.get()) {
         mayHaveChanged_ = true;
     }
-    if (draw && renderer_ != nullptr && (!redrawOnlyOnChange_ || frameLooksDifferent())) {
+    if (draw && renderer_ != nullptr && (!redrawOnlyOnChange_ || frameLooksDifferent()) &&
+        !holdsBackForPictures()) {
         drawScene();
     }
+    timer.lap(FrameTrace::Phase::Draw);  // the present inside is counted apart
     AutoreleasePool::instance().drain();
     if (sceneEnded_) {
         sceneEnded_ = false;
@@ -350,11 +358,24 @@ bool Director::frameLooksDifferent() {
     if (running_) {
         running_->visit(fingerprint, AffineTransform::identity());
     }
+    waitingPictures_ = fingerprint.waitingPictures();
     bool changed = redrawRequested_ || !haveDrawn_ || fingerprint.value() != lastFingerprint_;
     redrawRequested_ = false;
     haveDrawn_ = true;
     lastFingerprint_ = fingerprint.value();
     return changed;
+}
+
+// Called for a frame that is to be drawn, right after it was compared.
+bool Director::holdsBackForPictures() {
+    if (!redrawOnlyOnChange_ || waitingPictures_ == 0 || heldInARow_ >= pictureHoldFrames_) {
+        heldInARow_ = 0;
+        return false;
+    }
+    ++heldInARow_;
+    ++heldFrames_;
+    redrawRequested_ = true;  // compared again, and drawn, in the next frame
+    return true;
 }
 
 void Director::drawScene() {
@@ -400,6 +421,10 @@ void Director::reset() {
     redrawOnlyOnChange_ = false;
     redrawRequested_ = false;
     haveDrawn_ = false;
+    waitingPictures_ = 0;
+    pictureHoldFrames_ = 0;
+    heldInARow_ = 0;
+    heldFrames_ = 0;
     frameSize_ = Size(kDefaultWidth, kDefaultHeight);
     designWidth_ = kDefaultWidth;
     contentScale_ = 1;

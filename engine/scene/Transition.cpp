@@ -22,6 +22,10 @@ bool Transition::init(TransitionKind kind, float duration, Scene* in) {
     return true;
 }
 
+TransitionFrame Transition::frame() const {
+    return TransitionFrame{kind_, progress(), in_ ? in_->typeName() : std::string()};
+}
+
 float Transition::progress() const {
     if (finished_ || duration_ <= 0) {
         return 1.0f;
@@ -99,9 +103,8 @@ void Transition::cleanup() {
 void Transition::visit(Renderer& renderer, const AffineTransform& parentToWorld) {
     Scene* out = out_.get();
     Scene* in = in_.get();
-    TransitionFrame frame{kind_, progress(), in != nullptr ? in->typeName() : std::string()};
     renderer.drawTransition(
-        frame,
+        frame(),
         [&] {
             if (out != nullptr) {
                 out->visit(renderer, parentToWorld);

@@ -86,9 +86,11 @@ bool ShellSession::open(std::string& error) {
     director.setRenderer(&renderer());
     renderer().setFrameSource([] { Director::instance().drawScene(); });
     images_ = std::make_unique<SdlImageLoader>(renderer().blend());
-    // A window decodes pictures on worker threads so that building a scene
-    // does not stop the frames; headless runs keep decoding in place.
-    images_->setDecodeInBackground(!options_.headless);
+    // Pictures are decoded on worker threads so that building a scene does
+    // not stop the frames: sizes come from the files' headers at once, and
+    // whatever draws a picture first waits for it, so a headless shot shows
+    // the same pixels as a decode in place.
+    images_->setDecodeInBackground(true);
     TextureCache::instance().setImageLoader(images_.get());
     fonts_ = std::make_unique<SdlFontBackend>();
     fonts_->attach(&renderer().blend());

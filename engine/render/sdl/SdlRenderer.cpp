@@ -115,7 +115,9 @@ void SdlRenderer::beginFrame(Color4F clear, float viewScale) {
 void SdlRenderer::endFrame() {
     flushStrokes();
     if (present_) {
+        FrameTrace::PhaseTimer timer;
         SDL_RenderPresent(renderer_);
+        timer.lap(FrameTrace::Phase::Present);
         FrameTrace::instance().presented();
     } else {
         SDL_RenderFlush(renderer_);  // SDL would otherwise keep queueing frames
@@ -302,6 +304,14 @@ void SdlRenderer::drawTransition(const TransitionFrame& transition,
                                  const std::function<void()>& drawOut,
                                  const std::function<void()>& drawIn) {
     flushStrokes();
+    if (transition.isVeil()) {
+        // One scene as it is under a veil: drawn straight onto the output,
+        // which spares two window-sized pictures and a copy every frame.
+        (transition.showsOut() ? drawOut : drawIn)();
+        flushStrokes();
+        compositor_->veil(transition.kind, transition.progress);
+        return;
+    }
     SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
     const Color4F clear = clear_;
     const std::function<void()>* scenes[2] = {&drawOut, &drawIn};
@@ -314,7 +324,7 @@ void SdlRenderer::drawTransition(const TransitionFrame& transition,
             flushStrokes();
             return;
         }
-        if (!TransitionCompositor::shows(transition.kind, transition.progress, i)) {
+        if (!transition.shows(i)) {
             continue;  // not seen now: its target is not composed either
         }
         beginFrame(clear, scale_);
