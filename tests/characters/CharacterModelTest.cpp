@@ -50,11 +50,21 @@ TEST_P(LayoutTest, BuildsEveryPartFromItsPictureSetAtItsFormula) {
 
     EXPECT_EQ(c->getLongHairChar() != nullptr, row.longHair);
     EXPECT_EQ(c->getPointLongHair() != Point(), row.longHair);
-    // The two patients whose whole face swells carry the ice-bag mark on the face.
     const bool swollen = character == 4 || character == 6;
     EXPECT_EQ(c->getFaceCharSwollen() != nullptr, swollen);
-    EXPECT_EQ(c->getSwollenDiseaseVisible()->getParent(),
-              swollen ? c->getFaceChar() : c->getHairChar());
+    // The bump and the ice-bag mark hang on the hair for every patient, the
+    // bump over the hair and under the mark: a child of the face would be
+    // drawn under the hair.
+    EXPECT_EQ(c->getSwollenDiseaseVisible()->getParent(), c->getHairChar());
+    EXPECT_EQ(c->getSwollenDisease()->getParent(), c->getHairChar());
+    EXPECT_LT(c->getSwollenDisease()->getZOrder(), c->getSwollenDiseaseVisible()->getZOrder());
+    // A wrapped head covers the bump.
+    for (engine::Node* child : c->getHairChar()->getChildren()) {
+        const auto* cover = dynamic_cast<engine::Sprite*>(child);
+        if (cover != nullptr && cover->pictureName() == "dia_img_Treat11_3_1.png") {
+            EXPECT_GT(cover->getZOrder(), c->getSwollenDisease()->getZOrder());
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Patients, LayoutTest, ::testing::ValuesIn(kPatients),
@@ -126,7 +136,7 @@ TEST_F(MissingPictureTest, PartsWithoutPicturesAreLeftOutWithTheirChildrenAndPoi
     EXPECT_EQ(c->getSneezingDisease(), nullptr);  // child of the mouth
     EXPECT_EQ(c->getPointMouth(), Point());
     EXPECT_EQ(c->getFaceChar(), nullptr);
-    EXPECT_EQ(c->getSwollenDisease(), nullptr);  // child of the face
+    EXPECT_EQ(c->getSwollenDisease()->getParent(), c->getHairChar());  // not the face's
     EXPECT_EQ(c->getRash1Disease(), nullptr);
     EXPECT_EQ(c->getFacePoint(), Point());
     EXPECT_NE(c->getEyeLeftChar(), nullptr);
