@@ -47,6 +47,7 @@ void reportFrames(const std::vector<TraceEvent>& trace) {
         }
     }
     std::map<std::string, std::vector<double>> byScene;
+    std::map<std::string, const TraceEvent*> worstOf;
     double longest = 0;
     for (size_t f : frames) {
         longest = std::max(longest, trace[f].workMs);
@@ -59,15 +60,28 @@ void reportFrames(const std::vector<TraceEvent>& trace) {
         size_t from = at >= 30 ? at - 30 : 0;
         size_t to = std::min(frames.size(), at + 90);
         double worst = 0;
+        const TraceEvent* worstFrame = nullptr;
         for (size_t k = from; k < to; ++k) {
-            worst = std::max(worst, trace[frames[k]].workMs);
+            if (trace[frames[k]].workMs > worst) {
+                worst = trace[frames[k]].workMs;
+                worstFrame = &trace[frames[k]];
+            }
         }
         byScene[trace[i].scene].push_back(worst);
+        const TraceEvent*& kept = worstOf[trace[i].scene];
+        if (worstFrame != nullptr && (kept == nullptr || worstFrame->workMs > kept->workMs)) {
+            kept = worstFrame;
+        }
     }
     std::printf("\nlongest frame (work ms) around each scene change; budget 16.7, goal <= 33.3\n");
     for (auto& [name, worst] : byScene) {
         std::printf("  %-24s %3zu times: worst %6.1f ms, median %6.1f ms\n", name.c_str(),
                     worst.size(), *std::max_element(worst.begin(), worst.end()), median(worst));
+        if (const TraceEvent* w = worstOf[name]) {
+            std::printf(
+                "  %-24s worst split: textures %.1f, update %.1f, draw %.1f, present %.1f\n", "",
+                w->upload, w->update, w->draw, w->present);
+        }
     }
     std::printf("  longest frame of the whole run: %.1f ms\n", longest);
 }

@@ -137,6 +137,7 @@ std::vector<TraceEvent> readTrace(const std::string& path) {
             int drawn = 0;
             fields >> e.workMs >> drawn;
             e.drawn = drawn != 0;
+            fields >> e.upload >> e.update >> e.draw >> e.present;
         } else if (e.kind == "scene") {
             fields >> e.scene >> e.rssKiB >> e.pictures >> e.pictureBytes;
         }

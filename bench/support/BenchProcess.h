@@ -47,6 +47,8 @@ struct TraceEvent {
     double time = 0;   // ms, monotonic clock
     double workMs = 0;
     bool drawn = false;
+    // A frame's work split: textures made, update, draw, present (ms).
+    double upload = 0, update = 0, draw = 0, present = 0;
     std::string scene;
     long rssKiB = 0;
     long pictures = 0;

@@ -22,7 +22,8 @@ void ActionManager::addAction(Action* action, Node* target, bool paused) {
         return;
     }
     if (action->getTarget() != nullptr) {
-        Log::debug(Log::defaultTag(), "runAction: the action is already running");
+        Log::warn(Log::defaultTag(), "runAction on %s: the action is already running on %s",
+                  target->typeName().c_str(), action->getTarget()->typeName().c_str());
         return;
     }
     Element* element = find(target);

@@ -2,14 +2,16 @@
 
 #include <algorithm>
 
-#include "engine/scene/Director.h"
-
 namespace engine {
 
 namespace {
 std::unique_ptr<AudioEngine>& current() {
     static auto* engine = new std::unique_ptr<AudioEngine>(std::make_unique<AudioEngine>());
     return *engine;
+}
+std::function<double()>& clockStore() {
+    static auto* clock = new std::function<double()>();
+    return *clock;
 }
 unsigned g_lastId = 0;
 constexpr size_t kMaxTrackedEffects = 1024;
@@ -25,6 +27,15 @@ void AudioEngine::install(std::unique_ptr<AudioEngine> engine) {
     current() = engine ? std::move(engine) : std::make_unique<AudioEngine>();
 }
 
+void AudioEngine::setClock(std::function<double()> clock) {
+    clockStore() = std::move(clock);
+}
+
+double AudioEngine::now() {
+    const auto& clock = clockStore();
+    return clock ? clock() : 0.0;
+}
+
 unsigned AudioEngine::nextId() {
     return ++g_lastId;
 }
@@ -34,7 +45,7 @@ void AudioEngine::record(const std::string& action, const std::string& file, uns
     if (log_.size() >= 2 * kEventLogKept) {
         log_.erase(log_.begin(), log_.end() - static_cast<long>(kEventLogKept) + 1);
     }
-    log_.push_back(AudioEvent{Director::instance().getTotalTime(), file, action, id, loop});
+    log_.push_back(AudioEvent{now(), file, action, id, loop});
 }
 
 void AudioEngine::preloadBackgroundMusic(const std::string& file) {

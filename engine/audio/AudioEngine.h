@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -26,6 +27,10 @@ class AudioEngine {
     static AudioEngine& instance();
     // Replaces the engine in use; nullptr restores a silent one.
     static void install(std::unique_ptr<AudioEngine> engine);
+    // The clock in seconds that event times and virtual-time sounds read
+    // (the director gives its frame clock); empty: always 0.
+    static void setClock(std::function<double()> clock);
+    static double now();
 
     virtual void preloadBackgroundMusic(const std::string& file);
     virtual void playBackgroundMusic(const std::string& file, bool loop);

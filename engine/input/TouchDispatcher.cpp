@@ -179,8 +179,8 @@ void TouchDispatcher::queue(Phase phase, int id, Point px) {
     if (queue_.size() >= kMaxQueuedEvents) {
         if (!stormLogged_) {
             stormLogged_ = true;
-            Log::debug(Log::defaultTag(), "touch storm: dropping events beyond %zu per frame",
-                       kMaxQueuedEvents);
+            Log::warn(Log::defaultTag(), "touch storm: dropping events beyond %zu per frame",
+                      kMaxQueuedEvents);
         }
         return;
     }
@@ -257,8 +257,8 @@ Touch* TouchDispatcher::touchFor(const Event& ev, bool deliver, bool& delivered)
         if (touches_.size() >= kMaxTouches) {
             if (!stormLogged_) {
                 stormLogged_ = true;
-                Log::debug(Log::defaultTag(), "touch storm: more than %zu fingers, ignoring",
-                           kMaxTouches);
+                Log::warn(Log::defaultTag(), "touch storm: more than %zu fingers, ignoring",
+                          kMaxTouches);
             }
             return nullptr;
         }
@@ -282,7 +282,7 @@ void TouchDispatcher::dispatchStale(int id, bool deliver) {
     if (it == touches_.end()) {
         return;
     }
-    Log::debug(Log::defaultTag(), "touch %d went down again without coming up; cancelling it", id);
+    Log::warn(Log::defaultTag(), "touch %d went down again without coming up; cancelling it", id);
     RefPtr<Touch> touch = it->second.touch;
     bool delivered = it->second.delivered && deliver;
     touches_.erase(it);

@@ -133,7 +133,7 @@ std::string FileUtils::getWritablePath() const {
     std::error_code ec;
     fs::create_directories(writable_, ec);
     if (ec) {
-        Log::debug(Log::defaultTag(), "cannot create %s: %s", writable_.c_str(),
+        Log::error(Log::defaultTag(), "cannot create %s: %s", writable_.c_str(),
                    ec.message().c_str());
     }
     return writable_;

@@ -92,8 +92,8 @@ std::optional<PlistValue> PropertyList::parse(const std::string& xml, const std:
     pugi::xml_document doc;
     pugi::xml_parse_result parsed = doc.load_buffer(xml.data(), xml.size());
     if (!parsed) {
-        Log::debug(Log::defaultTag(), "plist %s is malformed: %s at offset %td", what.c_str(),
-                   parsed.description(), parsed.offset);
+        Log::warn(Log::defaultTag(), "plist %s is malformed: %s at offset %td", what.c_str(),
+                  parsed.description(), parsed.offset);
         return std::nullopt;
     }
     pugi::xml_node plist = doc.child("plist");
@@ -102,14 +102,14 @@ std::optional<PlistValue> PropertyList::parse(const std::string& xml, const std:
         root = root.next_sibling();
     }
     if (!root) {
-        Log::debug(Log::defaultTag(), "plist %s is empty", what.c_str());
+        Log::warn(Log::defaultTag(), "plist %s is empty", what.c_str());
         return std::nullopt;
     }
     Reader reader;
     auto value = reader.value(root, 0);
     if (!value) {
-        Log::debug(Log::defaultTag(), "plist %s is malformed: %s", what.c_str(),
-                   reader.error.c_str());
+        Log::warn(Log::defaultTag(), "plist %s is malformed: %s", what.c_str(),
+                  reader.error.c_str());
     }
     return value;
 }
@@ -117,7 +117,7 @@ std::optional<PlistValue> PropertyList::parse(const std::string& xml, const std:
 std::optional<PlistValue> PropertyList::readFile(const std::string& name) {
     auto data = FileUtils::instance().getFileData(name);
     if (!data) {
-        Log::debug(Log::defaultTag(), "plist %s not found", name.c_str());
+        Log::warn(Log::defaultTag(), "plist %s not found", name.c_str());
         return std::nullopt;
     }
     return parse(*data, name);

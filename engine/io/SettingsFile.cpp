@@ -180,15 +180,15 @@ bool SettingsFile::read(const std::string& path, Values& values) {
     bool missing = false;
     if (!readBounded(path, text, missing, problem)) {
         if (!missing) {
-            Log::debug(Log::defaultTag(), "settings file %s is %s; starting empty", path.c_str(),
-                       problem.c_str());
+            Log::warn(Log::defaultTag(), "settings file %s is %s; starting empty", path.c_str(),
+                      problem.c_str());
         }
         return missing;
     }
     Values read;
     if (!parse(text, read, problem)) {
-        Log::debug(Log::defaultTag(), "settings file %s is %s; starting empty", path.c_str(),
-                   problem.c_str());
+        Log::warn(Log::defaultTag(), "settings file %s is %s; starting empty", path.c_str(),
+                  problem.c_str());
         return false;
     }
     values = std::move(read);
@@ -220,14 +220,14 @@ bool SettingsFile::write(const std::string& path, const Values& values) {
     std::string data;
     std::string problem;
     if (!serialise(values, data, problem)) {
-        Log::debug(Log::defaultTag(), "cannot write settings %s: %s; the old file is kept",
+        Log::error(Log::defaultTag(), "cannot write settings %s: %s; the old file is kept",
                    path.c_str(), problem.c_str());
         return false;
     }
     std::string temp = temporaryPath(path);
     int fd = createTemporary(temp);
     if (fd < 0) {
-        Log::debug(Log::defaultTag(), "cannot write settings %s: %s", temp.c_str(),
+        Log::error(Log::defaultTag(), "cannot write settings %s: %s", temp.c_str(),
                    std::strerror(errno));
         return false;
     }
@@ -238,7 +238,7 @@ bool SettingsFile::write(const std::string& path, const Values& values) {
         if (ok) {
             err = errno;
         }
-        Log::debug(Log::defaultTag(), "cannot write settings %s: %s", path.c_str(),
+        Log::error(Log::defaultTag(), "cannot write settings %s: %s", path.c_str(),
                    std::strerror(err));
         ::unlink(temp.c_str());
         return false;
@@ -254,8 +254,9 @@ void SettingsFile::removeStaleTemporary(const std::string& path) {
         return;
     }
     if (::unlink(temp.c_str()) == 0) {
-        Log::debug(Log::defaultTag(), "removed a leftover temporary settings file %s",
-                   temp.c_str());
+        // A save was cut short (the program stopped mid-write): the old file
+        // was kept, the partial one goes.
+        Log::info(Log::defaultTag(), "removed a leftover temporary settings file %s", temp.c_str());
     }
 }
 

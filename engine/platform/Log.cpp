@@ -78,6 +78,30 @@ void Log::debug(const char* tag, const char* format, ...) {
     write(Priority::Debug, tag, message);
 }
 
+void Log::info(const char* tag, const char* format, ...) {
+    va_list args;
+    va_start(args, format);
+    std::string message = formatV(format, args);
+    va_end(args);
+    write(Priority::Info, tag, message);
+}
+
+void Log::warn(const char* tag, const char* format, ...) {
+    va_list args;
+    va_start(args, format);
+    std::string message = formatV(format, args);
+    va_end(args);
+    write(Priority::Warn, tag, message);
+}
+
+void Log::error(const char* tag, const char* format, ...) {
+    va_list args;
+    va_start(args, format);
+    std::string message = formatV(format, args);
+    va_end(args);
+    write(Priority::Error, tag, message);
+}
+
 void logDebug(const char* tag, const char* format, ...) {
     va_list args;
     va_start(args, format);

@@ -1,6 +1,8 @@
 #include "engine/platform/StateDump.h"
 
+#include <cerrno>
 #include <cmath>
+#include <cstring>
 #include <fstream>
 
 #include "engine/audio/AudioEngine.h"
@@ -110,7 +112,8 @@ bool StateDump::writeFile(const std::string& path) const {
         out << build().dump(2) << '\n';
     }
     if (!out) {
-        logDebug(Log::defaultTag(), "state dump: cannot write %s", path.c_str());
+        Log::error(Log::defaultTag(), "state dump: cannot write %s: %s", path.c_str(),
+                   std::strerror(errno));
         return false;
     }
     return true;

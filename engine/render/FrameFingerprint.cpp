@@ -2,10 +2,7 @@
 
 #include <cstring>
 
-#include "engine/scene/Director.h"
-#include "engine/scene/Sprite.h"
 #include "engine/scene/Texture.h"
-#include "engine/scene/Transition.h"
 #include "engine/ui/Label.h"
 
 namespace engine {
@@ -77,20 +74,23 @@ void FrameFingerprint::mixText(const std::string& text) {
     mix(word);
 }
 
-void FrameFingerprint::beginFrame(Color4F clear) {
+void FrameFingerprint::beginFrame(Color4F clear, float viewScale) {
     hash_ = 0;
-    for (float v : {clear.r, clear.g, clear.b, clear.a, Director::instance().getViewScale()}) {
+    waitingPictures_ = 0;
+    for (float v : {clear.r, clear.g, clear.b, clear.a, viewScale}) {
         mix(v);
     }
 }
 
-void FrameFingerprint::drawSprite(const Sprite& sprite, const AffineTransform& nodeToWorld) {
+void FrameFingerprint::drawSprite(const SpriteQuad& quad, const AffineTransform& nodeToWorld) {
     mix(uint64_t{kSprite});
-    const Texture* texture = sprite.getTexture();
-    mix(texture != nullptr ? static_cast<uint64_t>(texture->serial()) : 0);
-    mix(sprite.getTextureRect());
-    mix(static_cast<uint64_t>(sprite.isFlipX()) | static_cast<uint64_t>(sprite.isFlipY()) << 1);
-    mix(Color4B(sprite.getColor(), sprite.getOpacity()));
+    mix(quad.texture != nullptr ? static_cast<uint64_t>(quad.texture->serial()) : 0);
+    if (quad.texture != nullptr && quad.texture->isPending()) {
+        ++waitingPictures_;
+    }
+    mix(quad.source);
+    mix(static_cast<uint64_t>(quad.flipX) | static_cast<uint64_t>(quad.flipY) << 1);
+    mix(Color4B(quad.color, quad.opacity));
     mix(nodeToWorld);
 }
 
@@ -114,15 +114,20 @@ void FrameFingerprint::drawLabel(const Label& label, const AffineTransform& node
     mix(nodeToWorld);
 }
 
-void FrameFingerprint::drawTransition(const Transition& transition,
+void FrameFingerprint::drawTransition(const TransitionFrame& transition,
                                       const std::function<void()>& drawOut,
                                       const std::function<void()>& drawIn) {
     mix(uint64_t{kTransition});
-    mix(static_cast<uint64_t>(transition.kind()));
-    mix(transition.progress());
-    drawOut();
+    mix(static_cast<uint64_t>(transition.kind));
+    mix(transition.progress);
+    // A scene the transition does not show now is not part of the picture.
+    if (transition.showsOut()) {
+        drawOut();
+    }
     mix(uint64_t{kTransition});
-    drawIn();
+    if (transition.showsIn()) {
+        drawIn();
+    }
 }
 
 void FrameFingerprint::setLineWidth(float width) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -13,13 +14,13 @@ namespace engine {
 // leave a still screen alone instead of drawing it sixty times a second.
 class FrameFingerprint : public Renderer {
   public:
-    void beginFrame(Color4F clear) override;
+    void beginFrame(Color4F clear, float viewScale) override;
     void endFrame() override {}
-    void drawSprite(const Sprite& sprite, const AffineTransform& nodeToWorld) override;
+    void drawSprite(const SpriteQuad& quad, const AffineTransform& nodeToWorld) override;
     void drawColorRect(const Rect& local, const AffineTransform& nodeToWorld,
                        Color4B color) override;
     void drawLabel(const Label& label, const AffineTransform& nodeToWorld) override;
-    void drawTransition(const Transition& transition, const std::function<void()>& drawOut,
+    void drawTransition(const TransitionFrame& transition, const std::function<void()>& drawOut,
                         const std::function<void()>& drawIn) override;
     void setLineWidth(float width) override;
     void setDrawColor(Color4B color) override;
@@ -30,6 +31,10 @@ class FrameFingerprint : public Renderer {
                         const AffineTransform& nodeToWorld) override;
 
     uint64_t value() const { return hash_; }
+    // Pictures of the frame that are not textures yet (Texture::isPending:
+    // still decoding, or decoded and not yet made into a texture). Only the
+    // scenes a transition shows are counted.
+    size_t waitingPictures() const { return waitingPictures_; }
 
   private:
     void mix(uint64_t v);
@@ -41,6 +46,7 @@ class FrameFingerprint : public Renderer {
     void mixText(const std::string& text);
 
     uint64_t hash_ = 0;
+    size_t waitingPictures_ = 0;
 };
 
 }  // namespace engine

@@ -36,9 +36,33 @@ long FrameTrace::residentKiB() {
     return resident * 4;
 }
 
+FrameTrace::PhaseTimer::PhaseTimer() : on_(FrameTrace::instance().enabled()) {
+    last_ = on_ ? nowMs() : 0;
+}
+
+void FrameTrace::PhaseTimer::lap(Phase phase) {
+    if (!on_) {
+        return;
+    }
+    double now = nowMs();
+    FrameTrace::instance().addPhase(phase, now - last_);
+    last_ = now;
+}
+
+void FrameTrace::addPhase(Phase phase, double ms) {
+    phases_[static_cast<int>(phase)] += ms;
+}
+
 void FrameTrace::frame(double startMs, double workMs, bool drawn) {
     if (file_ != nullptr && (drawn || workMs >= 1.0)) {
-        std::fprintf(file_, "frame %.3f %.3f %d\n", startMs, workMs, drawn ? 1 : 0);
+        // The present happens inside the draw phase: drawing is the rest.
+        double draw =
+            phases_[static_cast<int>(Phase::Draw)] - phases_[static_cast<int>(Phase::Present)];
+        std::fprintf(file_, "frame %.3f %.3f %d %.3f %.3f %.3f %.3f\n", startMs, workMs,
+                     drawn ? 1 : 0, phases_[0], phases_[1], draw, phases_[3]);
+    }
+    for (double& phase : phases_) {
+        phase = 0;
     }
 }
 

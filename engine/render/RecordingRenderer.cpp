@@ -1,20 +1,16 @@
 #include "engine/render/RecordingRenderer.h"
 
-#include "engine/scene/Scene.h"
-#include "engine/scene/Sprite.h"
-#include "engine/scene/Transition.h"
 #include "engine/ui/Label.h"
 
 namespace engine {
 
 namespace {
-Rect contentRect(const Node& node) {
-    Size s = node.getContentSize();
+Rect sizeRect(Size s) {
     return Rect(0, 0, s.width, s.height);
 }
 }  // namespace
 
-void RecordingRenderer::beginFrame(Color4F clear) {
+void RecordingRenderer::beginFrame(Color4F clear, float) {
     calls_.clear();
     clear_ = clear;
 }
@@ -39,10 +35,10 @@ void RecordingRenderer::add(DrawCall::Type type, std::string name, const Rect& w
     calls_.push_back(std::move(call));
 }
 
-void RecordingRenderer::drawSprite(const Sprite& sprite, const AffineTransform& t) {
-    std::string name = sprite.getTexture() != nullptr ? sprite.pictureName() : std::string();
-    add(DrawCall::Type::Sprite, std::move(name), t.apply(contentRect(sprite)),
-        Color4B(sprite.getColor(), sprite.getOpacity()));
+void RecordingRenderer::drawSprite(const SpriteQuad& quad, const AffineTransform& t) {
+    std::string name = quad.texture != nullptr ? std::string(quad.picture) : std::string();
+    add(DrawCall::Type::Sprite, std::move(name), t.apply(sizeRect(quad.size)),
+        Color4B(quad.color, quad.opacity));
 }
 
 void RecordingRenderer::drawColorRect(const Rect& local, const AffineTransform& t, Color4B color) {
@@ -50,15 +46,14 @@ void RecordingRenderer::drawColorRect(const Rect& local, const AffineTransform& 
 }
 
 void RecordingRenderer::drawLabel(const Label& label, const AffineTransform& t) {
-    add(DrawCall::Type::Label, label.getString(), t.apply(contentRect(label)),
+    add(DrawCall::Type::Label, label.getString(), t.apply(sizeRect(label.getContentSize())),
         Color4B(label.getColor(), label.getOpacity()));
 }
 
-void RecordingRenderer::drawTransition(const Transition& transition,
+void RecordingRenderer::drawTransition(const TransitionFrame& transition,
                                        const std::function<void()>& drawOut,
                                        const std::function<void()>& drawIn) {
-    std::string in = transition.inScene() != nullptr ? transition.inScene()->typeName() : "";
-    add(DrawCall::Type::Transition, std::move(in), Rect(), Color4B());
+    add(DrawCall::Type::Transition, transition.incoming, Rect(), Color4B());
     drawOut();
     drawIn();
 }

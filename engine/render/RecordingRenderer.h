@@ -11,13 +11,13 @@ namespace engine {
 // A device-free renderer that records the draw calls of the latest frame.
 class RecordingRenderer : public Renderer {
   public:
-    void beginFrame(Color4F clear) override;
+    void beginFrame(Color4F clear, float viewScale) override;
     void endFrame() override;
-    void drawSprite(const Sprite& sprite, const AffineTransform& nodeToWorld) override;
+    void drawSprite(const SpriteQuad& quad, const AffineTransform& nodeToWorld) override;
     void drawColorRect(const Rect& local, const AffineTransform& nodeToWorld,
                        Color4B color) override;
     void drawLabel(const Label& label, const AffineTransform& nodeToWorld) override;
-    void drawTransition(const Transition& transition, const std::function<void()>& drawOut,
+    void drawTransition(const TransitionFrame& transition, const std::function<void()>& drawOut,
                         const std::function<void()>& drawIn) override;
     void setLineWidth(float width) override { lineWidth_ = width; }
     void setDrawColor(Color4B color) override { drawColor_ = color; }

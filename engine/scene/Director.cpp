@@ -22,8 +22,10 @@ namespace engine {
 namespace {
 constexpr float kDefaultWidth = 480;
 constexpr float kDefaultHeight = 800;
-// Time a frame may spend making textures of pictures decoded in the background.
+// Time a frame may spend making textures of pictures decoded in the
+// background; more while a frame is held back for them (nothing is drawn).
 constexpr double kPictureUploadBudgetMs = 4;
+constexpr double kHeldFrameUploadBudgetMs = 10;
 // Freed memory goes back to the system this many frames after a scene
 // ended: the new scene has settled by then, and the scene-change frames,
 // already the longest, do not pay for it.
@@ -48,6 +50,8 @@ Director::Director()
       touchDispatcher_(std::make_unique<TouchDispatcher>()),
       gestures_(std::make_unique<GestureCenter>()) {
     applyDesignResolution();
+    // Sound events and virtual-time sounds run on the frames' clock.
+    AudioEngine::setClock([this] { return totalTime_; });
 }
 
 // ---- window
@@ -127,7 +131,7 @@ void Director::setStack(std::vector<RefPtr<Scene>> stack) {
 
 void Director::runWithScene(Scene* scene) {
     if (scene == nullptr) {
-        Log::debug(Log::defaultTag(), "runWithScene: no scene");
+        Log::warn(Log::defaultTag(), "runWithScene: no scene");
         return;
     }
     if (running_ || !stack_.empty()) {
@@ -141,7 +145,7 @@ void Director::runWithScene(Scene* scene) {
 
 void Director::pushScene(Scene* scene) {
     if (scene == nullptr) {
-        Log::debug(Log::defaultTag(), "pushScene: no scene");
+        Log::warn(Log::defaultTag(), "pushScene: no scene");
         return;
     }
     auto stack = stack_;
@@ -156,7 +160,7 @@ void Director::popScene() {
 
 void Director::replaceScene(Scene* scene) {
     if (scene == nullptr) {
-        Log::debug(Log::defaultTag(), "replaceScene: no scene");
+        Log::warn(Log::defaultTag(), "replaceScene: no scene");
         return;
     }
     auto stack = stack_;
@@ -171,7 +175,7 @@ void Director::replaceScene(Scene* scene) {
 
 void Director::popSceneWith(const std::function<Scene*(Scene* below)>& wrap) {
     if (stack_.size() < 2) {
-        Log::debug(Log::defaultTag(), "popScene: no scene below");
+        Log::warn(Log::defaultTag(), "popScene: no scene below");
         return;
     }
     auto stack = stack_;
@@ -187,7 +191,7 @@ void Director::popSceneWith(const std::function<Scene*(Scene* below)>& wrap) {
 void Director::removeFromStack(Scene* scene) {
     if (scene == nullptr || scene == running_.get() ||
         (!stack_.empty() && stack_.back().get() == scene)) {
-        Log::debug(Log::defaultTag(), "removeFromStack: scene is showing");
+        Log::warn(Log::defaultTag(), "removeFromStack: scene is showing");
         return;
     }
     auto stack = stack_;
@@ -318,7 +322,10 @@ void Director::step(float dt, bool draw) {
     const unsigned long steps = actionManager_->stepsTaken();
     const unsigned long calls = scheduler_->callsMade();
     const Scene* shown = running_.get();
-    TextureCache::instance().finishReadyLoads(kPictureUploadBudgetMs);
+    FrameTrace::PhaseTimer timer;
+    TextureCache::instance().finishReadyLoads(heldInARow_ > 0 ? kHeldFrameUploadBudgetMs
+                                                              : kPictureUploadBudgetMs);
+    timer.lap(FrameTrace::Phase::Upload);
     touchDispatcher_->dispatchQueued(!isInTransition());
     if (!paused_) {
         actionManager_->update(dt);
@@ -326,15 +333,18 @@ void Director::step(float dt, bool draw) {
     }
     AudioEngine::instance().update(dt);
     applySceneChange();
+    timer.lap(FrameTrace::Phase::Update);
     // Game code ran in this frame (a touch, an action, a call-back, a new
     // scene), so the picture may have changed; otherwise it cannot have.
     if (touched || steps != actionManager_->stepsTaken() || calls != scheduler_->callsMade() ||
         shown != running_.get()) {
         mayHaveChanged_ = true;
     }
-    if (draw && renderer_ != nullptr && (!redrawOnlyOnChange_ || frameLooksDifferent())) {
+    if (draw && renderer_ != nullptr && (!redrawOnlyOnChange_ || frameLooksDifferent()) &&
+        !holdsBackForPictures()) {
         drawScene();
     }
+    timer.lap(FrameTrace::Phase::Draw);  // the present inside is counted apart
     AutoreleasePool::instance().drain();
     if (sceneEnded_) {
         sceneEnded_ = false;
@@ -352,10 +362,11 @@ bool Director::frameLooksDifferent() {
     }
     mayHaveChanged_ = false;
     FrameFingerprint fingerprint;
-    fingerprint.beginFrame(clearColor_);
+    fingerprint.beginFrame(clearColor_, viewScale_);
     if (running_) {
         running_->visit(fingerprint, AffineTransform::identity());
     }
+    waitingPictures_ = fingerprint.waitingPictures();
     bool changed = redrawRequested_ || !haveDrawn_ || fingerprint.value() != lastFingerprint_;
     redrawRequested_ = false;
     haveDrawn_ = true;
@@ -363,12 +374,24 @@ bool Director::frameLooksDifferent() {
     return changed;
 }
 
+// Called for a frame that is to be drawn, right after it was compared.
+bool Director::holdsBackForPictures() {
+    if (!redrawOnlyOnChange_ || waitingPictures_ == 0 || heldInARow_ >= pictureHoldFrames_) {
+        heldInARow_ = 0;
+        return false;
+    }
+    ++heldInARow_;
+    ++heldFrames_;
+    redrawRequested_ = true;  // compared again, and drawn, in the next frame
+    return true;
+}
+
 void Director::drawScene() {
     if (renderer_ == nullptr) {
         return;
     }
     ++drawnFrames_;
-    renderer_->beginFrame(clearColor_);
+    renderer_->beginFrame(clearColor_, viewScale_);
     if (running_) {
         running_->visit(*renderer_, AffineTransform::identity());
     }
@@ -407,6 +430,10 @@ void Director::reset() {
     redrawOnlyOnChange_ = false;
     redrawRequested_ = false;
     haveDrawn_ = false;
+    waitingPictures_ = 0;
+    pictureHoldFrames_ = 0;
+    heldInARow_ = 0;
+    heldFrames_ = 0;
     frameSize_ = Size(kDefaultWidth, kDefaultHeight);
     designWidth_ = kDefaultWidth;
     contentScale_ = 1;

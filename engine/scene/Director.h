@@ -122,6 +122,17 @@ class Director {
     // game. Off (the default): every frame asked for is drawn.
     void setRedrawOnlyOnChange(bool on) { redrawOnlyOnChange_ = on; }
     bool isRedrawOnlyOnChange() const { return redrawOnlyOnChange_; }
+    // With redraw-on-change: a frame that would show a picture not yet made
+    // into a texture (still decoding on a worker, or decoded and waiting for
+    // its upload) is held back, the window keeping the last frame, for at
+    // most `frames` frames in a row while those pictures are finished within
+    // each frame's upload budget; then it is drawn, waiting for what is
+    // left. So a new scene shows when its pictures are there instead of
+    // stopping a frame to make them. 0 (the default): never held back.
+    void setPictureHoldFrames(int frames) { pictureHoldFrames_ = std::max(0, frames); }
+    int getPictureHoldFrames() const { return pictureHoldFrames_; }
+    // Frames held back for pictures since the last reset.
+    unsigned long getHeldFrameCount() const { return heldFrames_; }
     // The next frame is drawn even if nothing changed (the window was
     // uncovered or resized and lost its picture).
     void requestRedraw() { redrawRequested_ = true; }
@@ -146,6 +157,7 @@ class Director {
     void enterScene(Scene* scene, bool finishEntering);
     void exitScene(Scene* scene);
     bool frameLooksDifferent();
+    bool holdsBackForPictures();
     void step(float dt, bool draw);
 
     std::unique_ptr<Scheduler> scheduler_;
@@ -180,6 +192,10 @@ class Director {
     bool mayHaveChanged_ = true;
     const Scene* tracedScene_ = nullptr;  // only compared, never used
     uint64_t lastFingerprint_ = 0;
+    size_t waitingPictures_ = 0;  // in the frame last compared
+    int pictureHoldFrames_ = 0;
+    int heldInARow_ = 0;
+    unsigned long heldFrames_ = 0;
 };
 
 }  // namespace engine

@@ -8,4 +8,8 @@ bool ImageLoader::loadInBackground(const std::string&, Texture&) {
     return false;
 }
 
+std::string ImageLoader::lastError() const {
+    return {};
+}
+
 }  // namespace engine

@@ -13,6 +13,8 @@ class ImageLoader {
     virtual ~ImageLoader();
     // Fills in the texture's size and handle; false when the file cannot be decoded.
     virtual bool load(const std::string& fullPath, Texture& texture) = 0;
+    // Why the last load() failed ("" when the loader cannot tell).
+    virtual std::string lastError() const;
     // Starts decoding in the background a picture whose size is already set
     // on `texture`, leaving it pending (Texture::setPendingLoad). false: this
     // loader decodes only in load().

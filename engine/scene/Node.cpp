@@ -159,8 +159,8 @@ void Node::addChild(Node* child, int z) {
         return;
     }
     if (child->parent_ != nullptr) {
-        Log::debug(Log::defaultTag(), "addChild: %s already has a parent",
-                   child->typeName().c_str());
+        Log::warn(Log::defaultTag(), "addChild: %s already has a parent",
+                  child->typeName().c_str());
         return;
     }
     insertChild(child, z);

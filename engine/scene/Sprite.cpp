@@ -93,7 +93,18 @@ void Sprite::draw(Renderer& renderer, const AffineTransform& nodeToWorld) {
     if (textureRect_.size.width <= 0 || textureRect_.size.height <= 0) {
         return;
     }
-    renderer.drawSprite(*this, nodeToWorld);
+    SpriteQuad quad;
+    quad.texture = texture_.get();
+    quad.source = textureRect_;
+    quad.size = getContentSize();
+    quad.flipX = flipX_;
+    quad.flipY = flipY_;
+    quad.color = getColor();
+    quad.opacity = getOpacity();
+    if (texture_) {
+        quad.picture = pictureName_;
+    }
+    renderer.drawSprite(quad, nodeToWorld);
 }
 
 }  // namespace engine

@@ -22,7 +22,8 @@ Texture* TextureCache::addImage(const std::string& name) {
     std::string full = FileUtils::instance().fullPathForFilename(name);
     if (full.empty()) {
         if (reportedMissing_.insert(name).second) {
-            Log::debug(Log::defaultTag(), "missing picture \"%s\"", name.c_str());
+            Log::warn(Log::defaultTag(), "missing picture \"%s\": not in the resource tree",
+                      name.c_str());
         }
         return nullptr;
     }
@@ -61,7 +62,9 @@ Texture* TextureCache::load(const std::string& name, const std::string& full) {
     }
     if (!ok) {
         if (reportedMissing_.insert(name).second) {
-            Log::debug(Log::defaultTag(), "cannot load picture \"%s\"", full.c_str());
+            const std::string why = loader_ != nullptr ? loader_->lastError() : "";
+            Log::warn(Log::defaultTag(), "cannot load picture \"%s\": %s", full.c_str(),
+                      why.empty() ? "not a picture" : why.c_str());
         }
         return nullptr;
     }

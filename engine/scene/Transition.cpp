@@ -22,6 +22,10 @@ bool Transition::init(TransitionKind kind, float duration, Scene* in) {
     return true;
 }
 
+TransitionFrame Transition::frame() const {
+    return TransitionFrame{kind_, progress(), in_ ? in_->typeName() : std::string()};
+}
+
 float Transition::progress() const {
     if (finished_ || duration_ <= 0) {
         return 1.0f;
@@ -100,7 +104,7 @@ void Transition::visit(Renderer& renderer, const AffineTransform& parentToWorld)
     Scene* out = out_.get();
     Scene* in = in_.get();
     renderer.drawTransition(
-        *this,
+        frame(),
         [&] {
             if (out != nullptr) {
                 out->visit(renderer, parentToWorld);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/RefPtr.h"
+#include "engine/render/TransitionFrame.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/TransitionKind.h"
 
@@ -23,6 +24,10 @@ class Transition : public Scene {
     float progress() const;
     Scene* inScene() const { return in_.get(); }
     Scene* outScene() const { return out_.get(); }
+    // This moment of the transition as a renderer draws it.
+    TransitionFrame frame() const;
+    bool showsOutScene() const { return frame().showsOut(); }
+    bool showsInScene() const { return frame().showsIn(); }
 
     bool isTransition() const override { return true; }
     void visit(Renderer& renderer, const AffineTransform& parentToWorld) override;

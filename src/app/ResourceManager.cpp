@@ -1,5 +1,7 @@
 #include "app/ResourceManager.h"
 
+#include "app/SearchPaths.h"
+
 #include "engine/audio/AudioEngine.h"
 #include "engine/io/FileUtils.h"
 #include "engine/scene/Director.h"
@@ -13,33 +15,11 @@ ResourceManager* ResourceManager::shareReSourceManager() {
     return instance;
 }
 
+static_assert(kSearchPaths[kResolutionSearchPath] ==
+              std::string_view(ResourceManager::kMediumResource.directory));
+
 std::vector<std::string> ResourceManager::searchPaths() {
-    return {
-        "images-mdpi",
-        "images-mdpi/button",
-        "images-mdpi/chara1",
-        "images-mdpi/chara1/chara2",
-        "images-mdpi/chara1/chara3",
-        "images-mdpi/chara1/chara4",
-        "images-mdpi/chara1/chara5",
-        "images-mdpi/chara1/chara6",
-        "images-mdpi/chara1/chara7",
-        "images-mdpi/chara1/img_event0",
-        "images-mdpi/dia",
-        "images-mdpi/disease",
-        "images-mdpi/en",
-        "images-mdpi/item",
-        "images-mdpi/mainparts",
-        "images-mdpi/note",
-        "images-mdpi/select",
-        "images-mdpi/logoimg",
-        "images-mdpi/homeop",
-        kMediumResource.directory,
-        "audio",
-        "audio/se",
-        "audio/bgm",
-        "plistfile",
-    };
+    return {kSearchPaths.begin(), kSearchPaths.end()};
 }
 
 bool ResourceManager::loadAllResources(engine::Director& director) {

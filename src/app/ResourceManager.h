@@ -32,7 +32,7 @@ class ResourceManager {
     // full volumes. Always returns true.
     bool loadAllResources(engine::Director& director);
 
-    // The 24 directories, first hit wins. The language directory of the
-    // localised tables is appended after them when first needed.
+    // The 24 directories of kSearchPaths (app/SearchPaths.h), first hit wins. The
+    // language directory of the localised tables is appended after them when first needed.
     static std::vector<std::string> searchPaths();
 };

@@ -6,6 +6,7 @@
 #include "data/DataManager.h"
 #include "data/DiseaseId.h"
 #include "data/MedicalNoteData.h"
+#include "data/SceneId.h"
 #include "engine/platform/Log.h"
 
 using engine::Point;
@@ -89,11 +90,11 @@ void AbstractCharacter::setupData() {
     if (conditionDataManager_ == nullptr) {
         engine::logDebug(kGameLogTag, "character: no visit drawn, showing a healthy patient");
     }
-    sceneList1_ = sceneList(1);
-    sceneList2_ = sceneList(2);
-    sceneList4_ = sceneList(4);
-    sceneList5_ = sceneList(5);
-    sceneList6_ = sceneList(6);
+    sceneList1_ = sceneList(SceneId::kWholePatient);
+    sceneList2_ = sceneList(SceneId::kEyes);
+    sceneList4_ = sceneList(SceneId::kBody);
+    sceneList5_ = sceneList(SceneId::kLeftArm);
+    sceneList6_ = sceneList(SceneId::kRightArm);
 }
 
 AbstractCharacter::ConditionList AbstractCharacter::sceneList(int sceneId) const {
@@ -212,7 +213,8 @@ void AbstractCharacter::initHair() {
     if (Sprite* hair =
             addPart(hairChar_, characterImageName("chara%d_hair1_1.png"), this, 4, true)) {
         hair->setPosition(getHairPosition());
-        if (Sprite* cover = addPart(overlayFaceChar_, "dia_img_Treat11_3_1.png", hair, 0, false)) {
+        // Over the bump (z 1) that rises out of the hair: a wrapped head hides it.
+        if (Sprite* cover = addPart(overlayFaceChar_, "dia_img_Treat11_3_1.png", hair, 2, false)) {
             cover->setPosition(getOverlayFacePosition());
             pointHair_ = hair->getPosition();
         }
@@ -263,11 +265,14 @@ void AbstractCharacter::initSwollenDiseaseWithSwollenFace() {
         swollen->setPosition(Point(size.width / 2, size.height / 2));
         chooseSwollenFacePicture();
     }
-    initIceBagMark(face);
+    initIceBagMark(hairChar_.get());
 }
 
+// The bump rises out of the scalp at the top right of the head, over the hair
+// (a child of the face would be drawn under it, hidden), where the ice bag
+// lands.
 void AbstractCharacter::initBump() {
-    Sprite* bump = addPart(swollenDisease_, getSwollenImageName(), faceChar_.get(), 0, false);
+    Sprite* bump = addPart(swollenDisease_, getSwollenImageName(), hairChar_.get(), 1, false);
     if (bump != nullptr) {
         bump->setPosition(getSwollenPosition());
     }
@@ -356,24 +361,8 @@ void AbstractCharacter::initBrokenHand() {
     // The body's place in the character, used as a point on the body
     // picture, is the middle of the body.
     const Point centre = body->getPosition();
-    Point leftOffset, rightOffset;
-    switch (selectedCharacter()) {
-        case 3:
-            rightOffset = Point(3, 0);
-            break;
-        case 5:
-            leftOffset = Point(5, 0);
-            rightOffset = Point(-11, 0);
-            break;
-        case 7:
-            leftOffset = Point(-8, 0);
-            rightOffset = Point(5, 0);
-            break;
-        default:
-            break;
-    }
-    placePart(left, centre + leftOffset);
-    placePart(right, centre + rightOffset);
+    placePart(left, centre + Point(layout().castLeftShift, 0));
+    placePart(right, centre + Point(layout().castRightShift, 0));
 }
 
 void AbstractCharacter::placePart(Sprite* part, Point position) {
@@ -440,7 +429,7 @@ Point AbstractCharacter::getLongHairPosition() {
     return longHairPositionWith(layout().longHairShift);
 }
 bool AbstractCharacter::displayLongHair() {
-    return false;
+    return layout().longHair;
 }
 Point AbstractCharacter::getSneezingPosition() {
     return layout().sneezing;
@@ -473,13 +462,10 @@ Point AbstractCharacter::getRash3Position() {
     return layout().rash3;
 }
 
+// The ice-bag mark hangs on the hair for every patient: on the face (as two
+// patients had it) it was drawn under the hair and hardly showed.
 Point AbstractCharacter::getSwollenDiseaseVisiblePosition() {
     const float sh = sizeOf(swollenDiseaseVisible_.get()).height;
-    const int selected = selectedCharacter();
-    if (selected == Chara4 || selected == Chara6) {
-        const engine::Size face = sizeOf(faceChar_.get());
-        return Point(face.width / 2, face.height / 2 + sh / 2 + 50);
-    }
     const engine::Size hair = sizeOf(hairChar_.get());
     return Point(hair.width / 2, hair.height / 2 + sh / 2 - 40);
 }

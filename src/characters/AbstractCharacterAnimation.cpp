@@ -6,6 +6,7 @@
 #include "app/GameLog.h"
 #include "characters/AbstractCharacter.h"
 #include "characters/IdleStyle.h"
+#include "data/DiseaseId.h"
 #include "engine/actions/CallFunc.h"
 #include "engine/actions/DelayTime.h"
 #include "engine/actions/MoveTo.h"
@@ -67,14 +68,7 @@ void AbstractCharacter::setStopAnimation() {
                          eyeBrowLeftChar_.get(), eyeBrowRightChar_.get()}) {
         stopPart(part);
     }
-    // The face first: the other parts are placed relative to it.
-    putAt(faceChar_.get(), getFacePosition());
-    putAt(hairChar_.get(), getHairPosition());
-    putAt(eyeLeftChar_.get(), getEyeLeftPosition());
-    putAt(eyeRightChar_.get(), getEyeRightPosition());
-    putAt(mouseChar_.get(), getMousePosition());
-    putAt(closeEyeLeftChar_.get(), getCloseEyeLeftPosition());
-    putAt(closeEyeRightChar_.get(), getCloseEyeRightPosition());
+    putHeadPartsHome();
     putAt(eyeBrowLeftChar_.get(), getEyeBrowLeftPosition());
     putAt(eyeBrowRightChar_.get(), getEyeBrowRightPosition());
     isStopAllAction_ = true;
@@ -193,8 +187,8 @@ void AbstractCharacter::setAnimationAntiseptic() {
     dipPart(closeEyeRightChar_.get(), right - down, right);
 }
 
-// Face first: the others are placed relative to it.
-void AbstractCharacter::resetMovingParts() {
+// The face first: the other parts are placed relative to it.
+void AbstractCharacter::putHeadPartsHome() {
     putAt(faceChar_.get(), getFacePosition());
     putAt(hairChar_.get(), getHairPosition());
     putAt(eyeLeftChar_.get(), getEyeLeftPosition());
@@ -202,6 +196,10 @@ void AbstractCharacter::resetMovingParts() {
     putAt(mouseChar_.get(), getMousePosition());
     putAt(closeEyeLeftChar_.get(), getCloseEyeLeftPosition());
     putAt(closeEyeRightChar_.get(), getCloseEyeRightPosition());
+}
+
+void AbstractCharacter::resetMovingParts() {
+    putHeadPartsHome();
     putAt(bloodEyeLeftDisease_.get(), getBloodEyeLeftPosition());
     putAt(bloodEyeRightDisease_.get(), getBloodEyeRightPosition());
     putAt(soreEyeRightDisease_.get(), getSoreEyeRightPosition());
@@ -240,7 +238,7 @@ void AbstractCharacter::placeEyeAround(Sprite* eye, Point origin, Point target, 
 }
 
 void AbstractCharacter::setOpenMouth(bool open) {
-    const bool cold = hasSceneOneDisease(1);
+    const bool cold = hasSceneOneDisease(DiseaseId::kCold);
     const char* format;
     if (isXRayOn()) {
         format = open ? "chara%d_idle_mouse2_3_1.png" : "chara%d_mouse3.png";

@@ -5,6 +5,7 @@
 #include "data/ConditionDataManager.h"
 #include "data/DataManager.h"
 #include "data/DiseaseId.h"
+#include "data/SceneId.h"
 #include "engine/actions/CallFunc.h"
 #include "engine/actions/DelayTime.h"
 #include "engine/actions/FadeOut.h"
@@ -75,26 +76,26 @@ void AbstractCharacter::showSymptomsAtSetUp() {
 void AbstractCharacter::applySceneOneAtSetUp(int diseaseId) {
     DataManager* store = DataManager::shareDataManager();
     switch (diseaseId) {
-        case 1:  // cold: open, sick mouth and sleepy eyelids
+        case DiseaseId::kCold:  // open, sick mouth and sleepy eyelids
             reloadPart(mouseChar_.get(), "chara%d_mouse2.png");
             reloadEyelids("chara%d_mabuta_2.png");
             break;
-        case 7:  // feverish cold: the red face
+        case DiseaseId::kFeverishCold:  // the red face
             store->setCharConditionStatus(StatusCold);
             reloadPart(faceChar_.get(), "chara%d_face4_1.png");
             faceState_ = 4;
             reloadEyelids("chara%d_mabuta_4.png");
             break;
-        case 17:  // bump on the head
+        case DiseaseId::kBump:
             store->setCharConditionStatus(StatusBump);
             setShown(swollenDisease_.get(), true);
             reloadEyelids("chara%d_mabuta_1.png");
             break;
-        case 18:  // nosebleed
+        case DiseaseId::kNosebleed:
             setShown(sneezingDisease_.get(), true);
             reloadEyelids("chara%d_mabuta_1.png");
             break;
-        case 16:  // rash
+        case DiseaseId::kRash:
             setRashVisible(true);
             reloadEyelids("chara%d_mabuta_2.png");
             break;
@@ -106,10 +107,10 @@ void AbstractCharacter::applySceneOneAtSetUp(int diseaseId) {
 void AbstractCharacter::applyEyeDiseases(bool changeEyelids) {
     for (const auto& condition : sceneList2_) {
         const int id = condition->getDiseaseId();
-        if (id == 5) {
+        if (id == DiseaseId::kRedEyes) {
             setShown(bloodEyeLeftDisease_.get(), true);
             setShown(bloodEyeRightDisease_.get(), true);
-        } else if (id == 6) {
+        } else if (id == DiseaseId::kStye) {
             setShown(soreEyeRightDisease_.get(), true);
         } else {
             continue;
@@ -146,9 +147,9 @@ void AbstractCharacter::visibleDisease(bool /*unused*/) {
     setShown(soreEyeRightDisease_.get(), false);
     hideFaceSymptoms();
 
-    sceneList1_ = sceneList(1);
-    sceneList2_ = sceneList(2);
-    sceneList4_ = sceneList(4);
+    sceneList1_ = sceneList(SceneId::kWholePatient);
+    sceneList2_ = sceneList(SceneId::kEyes);
+    sceneList4_ = sceneList(SceneId::kBody);
     setShown(brokenLeftHand_.get(), false);
     setShown(brokenRightHand_.get(), false);
     showBrokenArmMarksForXray();
@@ -162,22 +163,22 @@ void AbstractCharacter::visibleDisease(bool /*unused*/) {
 
 void AbstractCharacter::applySceneOneOnRefresh(int diseaseId) {
     switch (diseaseId) {
-        case 1:
+        case DiseaseId::kCold:
             reloadPart(mouseChar_.get(), "chara%d_idle_mouse1_2_1.png");
             break;
-        case 7:
+        case DiseaseId::kFeverishCold:
             reloadPart(faceChar_.get(), "chara%d_face4_1.png");
             if (hasSwollenFaceSet()) {
                 reloadPart(faceCharSwollen_.get(), "chara%d_face4_1.png");
             }
             break;
-        case 17:
+        case DiseaseId::kBump:
             setShown(swollenDisease_.get(), true);
             break;
-        case 18:
+        case DiseaseId::kNosebleed:
             setShown(sneezingDisease_.get(), true);
             break;
-        case 16:
+        case DiseaseId::kRash:
             setRashVisible(true);
             break;
         default:
@@ -196,8 +197,8 @@ void AbstractCharacter::hideFaceSymptoms() {
 
 // Re-reads the arm lists; broken bones show only in the X-ray view.
 void AbstractCharacter::showBrokenArmMarksForXray() {
-    sceneList5_ = sceneList(5);
-    sceneList6_ = sceneList(6);
+    sceneList5_ = sceneList(SceneId::kLeftArm);
+    sceneList6_ = sceneList(SceneId::kRightArm);
     if (!isXRayOn()) {
         return;
     }
@@ -216,7 +217,7 @@ void AbstractCharacter::setRashVisible(bool visible) {
 }
 
 void AbstractCharacter::refreshSceneList1() {
-    sceneList1_ = sceneList(1);
+    sceneList1_ = sceneList(SceneId::kWholePatient);
 }
 
 bool AbstractCharacter::hasSceneOneDisease(int diseaseId) const {
@@ -241,7 +242,7 @@ bool AbstractCharacter::cureSceneOne(int diseaseId) {
 bool AbstractCharacter::fadeInColdHead() {
     bool found = false;
     for (const auto& condition : sceneList1_) {
-        if (condition->getDiseaseId() != 7) {
+        if (condition->getDiseaseId() != DiseaseId::kFeverishCold) {
             continue;
         }
         condition->setClearFlag(true);
@@ -273,7 +274,7 @@ void AbstractCharacter::setChangeFaceDisease() {
 bool AbstractCharacter::fadeInSwollenHead() {
     bool found = false;
     for (const auto& condition : sceneList1_) {
-        if (condition->getDiseaseId() == 17) {
+        if (condition->getDiseaseId() == DiseaseId::kBump) {
             condition->setClearFlag(true);
             found = true;
             break;
@@ -298,7 +299,7 @@ bool AbstractCharacter::fadeInSwollenHead() {
 
 void AbstractCharacter::clearRashDisease() {
     for (const auto& condition : sceneList1_) {
-        if (condition->getDiseaseId() == 16) {
+        if (condition->getDiseaseId() == DiseaseId::kRash) {
             setRashVisible(false);
             condition->setClearFlag(true);
         }

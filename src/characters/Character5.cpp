@@ -18,6 +18,3 @@ int Character5::characterNumber() {
 std::string Character5::getSoreEyeImageName() {
     return "dia_injury9_3.png";
 }
-bool Character5::displayLongHair() {
-    return true;
-}

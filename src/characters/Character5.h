@@ -15,5 +15,4 @@ class Character5 : public AbstractCharacter {
 
     int characterNumber() override;
     std::string getSoreEyeImageName() override;
-    bool displayLongHair() override;
 };

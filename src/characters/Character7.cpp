@@ -18,6 +18,3 @@ int Character7::characterNumber() {
 std::string Character7::getSoreEyeImageName() {
     return "dia_injury9_3.png";
 }
-bool Character7::displayLongHair() {
-    return true;
-}

@@ -16,5 +16,4 @@ class Character7 : public AbstractCharacter {
 
     int characterNumber() override;
     std::string getSoreEyeImageName() override;
-    bool displayLongHair() override;
 };

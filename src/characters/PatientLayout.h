@@ -6,10 +6,12 @@
 
 // Where the parts of a patient sit, one row per picture set: the only copy of these
 // numbers. The patient classes place their pictures with them (AbstractCharacter's
-// layout formulas), the patient contact sheet draws with them, and the art is drawn
-// to fit them: the picture palettes (tools/artgen/palettes/patient<N>.txt, keys k_a ...)
-// repeat the lettered ones for the art build, and PatientLayoutTest fails when a
-// palette and this table disagree. Letters are the palette keys.
+// layout formulas), the eye close-up places the pupils and the stye with them, the
+// patient preview assembles the patients with them, and the art build draws the
+// pictures to fit them: artgen compiles this table in and hands the lettered columns
+// to the picture templates as palette keys (k_a ..., kz_x ..., class; see
+// tools/artgen/src/PatientPalette.cpp). A palette file that sets one of those keys
+// again is an error of the art build.
 struct PatientLayout {
     int pictureSet = 0;           // chara<N>_... pictures
     float faceLift = 0;           // a: the face above the body
@@ -32,7 +34,7 @@ struct PatientLayout {
     float heartDrop = 0;          // r: the heart below 4/5 of the body
     engine::Point overlayFace;    // ox, oy: the face cover, in the hair
     engine::Point sneezing;       // sx, sy: the nosebleed mark, in the mouth
-    engine::Point swollen;        // bx, by: the bump, in the face
+    engine::Point swollen;        // bx, by: the bump, in the hair (where the ice bag lands)
     engine::Point bloodEyeLeft;   // red eye, left
     engine::Point bloodEyeRight;  // red eye, right
     engine::Point soreEyeRight;   // the stye
@@ -40,6 +42,19 @@ struct PatientLayout {
     engine::Point rash2;          // rash spot 2
     engine::Point rash3;          // rash spot 3
     engine::Point overlayBody;    // the body cover
+    int patientClass = 0;         // class: the patient class (Character<N>) wearing the set
+    bool longHair = false;        // wears the long back hair picture
+    engine::Point pupilLeft;      // kz_x, kz_dy: eye close-up, left pupil from the left edge,
+                                  // and its lift
+    engine::Point pupilRight;     // kz_x2, kz_dy2: right pupil from the right edge, and its
+                                  // drop below the left one
+    float styeLift = 0;           // kz_t: the stye above the close-up's middle
+    float castLeftShift = 0;      // the left arm's X-ray cast mark right of the body centre
+    float castRightShift = 0;     // the right arm's
+
+    // The row of the patient class (Character<N>) 1 ... 7; an unknown class gets
+    // the row of Character7, the last one drawn.
+    static const PatientLayout& forPatient(int patientClass);
 
     // The row of a picture set (1 ... 7); an unknown set gets a neutral row.
     static const PatientLayout& forPictureSet(int set);

@@ -8,6 +8,7 @@
 #include "clinic/ButtonControlLayer.h"
 #include "clinic/ClinicRoomLayer.h"
 #include "clinic/HealSequence.h"
+#include "clinic/PatientVoice.h"
 #include "clinic/RoomPictures.h"
 #include "clinic/ScrollMenuLayer.h"
 #include "data/DataManager.h"
@@ -132,11 +133,12 @@ void ClinicRoomLayer::runRandonSound() {
     }
     CharacterSound* voice = SoundManager::shareSoundManager()->getCharacterSound();
     const long r = engine::Random::lrand48() % 2;
+    const bool cold = PatientVoice::hasCold();
     if (r == 0) {
-        voice->play_characterX_4_effect(characterId_);
+        voice->playComplaint(characterId_, 4, cold);
     } else if (r == 1) {
         voice->stopAllLines();
-        voice->play_characterX_3_effect(characterId_);
+        voice->playComplaint(characterId_, 3, cold);
     }
 }
 

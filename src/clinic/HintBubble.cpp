@@ -10,6 +10,8 @@
 #include "data/ConditionData.h"
 #include "data/ConditionDataManager.h"
 #include "data/DataManager.h"
+#include "data/DiseaseId.h"
+#include "data/SceneId.h"
 #include "engine/actions/CallFunc.h"
 #include "engine/actions/DelayTime.h"
 #include "engine/actions/FadeIn.h"
@@ -41,38 +43,49 @@ struct HintRow {
     std::vector<HintScene> scenes;
 };
 
-const std::vector<DiseaseTool> kEyeTools = {{5, ToolEyeDrops}, {6, ToolEyeDrops}};
+namespace D = DiseaseId;
+
+const std::vector<DiseaseTool> kEyeTools = {{D::kRedEyes, ToolEyeDrops}, {D::kStye, ToolEyeDrops}};
 
 const HintRow kHintTable[] = {
     {HintBubble::View::FullBody,
-     {{1, {{1, ToolMedicine}, {7, ToolIceBag}, {17, ToolIceBag}, {18, ToolGauze}, {16, ToolRash}}},
-      {2, kEyeTools}}},
-    {HintBubble::View::Eyes, {{2, kEyeTools}}},
-    {HintBubble::View::Mouth, {{3, {{8, ToolToothBrush}}}}},
+     {{SceneId::kWholePatient,
+       {{D::kCold, ToolMedicine},
+        {D::kFeverishCold, ToolIceBag},
+        {D::kBump, ToolIceBag},
+        {D::kNosebleed, ToolGauze},
+        {D::kRash, ToolRash}}},
+      {SceneId::kEyes, kEyeTools}}},
+    {HintBubble::View::Eyes, {{SceneId::kEyes, kEyeTools}}},
+    {HintBubble::View::Mouth, {{SceneId::kMouth, {{D::kMouthGerms, ToolToothBrush}}}}},
     {HintBubble::View::Stomach,
-     {{4, {{4, ToolToilet}, {3, ToolAntiseptic}, {2, ToolAntiseptic}, {9, ToolAntiseptic}}}}},
+     {{SceneId::kBody,
+       {{D::kConstipation, ToolToilet},
+        {D::kStomachGerms, ToolAntiseptic},
+        {D::kGutGerms, ToolAntiseptic},
+        {D::kLungGerms, ToolAntiseptic}}}}},
     {HintBubble::View::LeftHand,
-     {{5,
-       {{25, ToolTweezer},
-        {10, ToolBandage},
-        {11, ToolBandage},
-        {20, ToolIceBag},
-        {21, ToolIceBag},
-        {22, ToolIceBag},
-        {27, ToolInsect},
-        {28, ToolInsect},
-        {14, ToolPlaster}}}}},
+     {{SceneId::kLeftArm,
+       {{D::kSplinterLeftArm, ToolTweezer},
+        {D::kCutLeftArmLower, ToolBandage},
+        {D::kCutLeftArmUpper, ToolBandage},
+        {D::kSprainedLeftArm, ToolIceBag},
+        {D::kBurnLeftArmLower, ToolIceBag},
+        {D::kBurnLeftArmUpper, ToolIceBag},
+        {D::kBiteLeftArmLower, ToolInsect},
+        {D::kBiteLeftArmUpper, ToolInsect},
+        {D::kBrokenLeftArm, ToolPlaster}}}}},
     {HintBubble::View::RightHand,
-     {{6,
-       {{26, ToolTweezer},
-        {12, ToolBandage},
-        {13, ToolBandage},
-        {19, ToolIceBag},
-        {23, ToolIceBag},
-        {24, ToolIceBag},
-        {29, ToolInsect},
-        {30, ToolInsect},
-        {15, ToolPlaster}}}}},
+     {{SceneId::kRightArm,
+       {{D::kSplinterRightArm, ToolTweezer},
+        {D::kCutRightArmLower, ToolBandage},
+        {D::kCutRightArmUpper, ToolBandage},
+        {D::kSprainedRightArm, ToolIceBag},
+        {D::kBurnRightArmLower, ToolIceBag},
+        {D::kBurnRightArmUpper, ToolIceBag},
+        {D::kBiteRightArmLower, ToolInsect},
+        {D::kBiteRightArmUpper, ToolInsect},
+        {D::kBrokenRightArm, ToolPlaster}}}}},
 };
 
 const char* const kBubbleFrames[] = {"dia_hint_hukidashi1_1.png", "dia_hint_hukidashi1_2.png",

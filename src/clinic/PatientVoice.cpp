@@ -1,6 +1,8 @@
 #include "clinic/PatientVoice.h"
 
+#include "data/ConditionDataManager.h"
 #include "data/DataManager.h"
+#include "data/DiseaseId.h"
 #include "sound/CharacterSound.h"
 #include "sound/SoundManager.h"
 
@@ -34,4 +36,19 @@ void PatientVoice::say(int line) {
         default:
             break;
     }
+}
+
+bool PatientVoice::hasCold() {
+    const ConditionDataManager* visit = DataManager::shareDataManager()->getConditionDataManager();
+    if (visit == nullptr) {
+        return false;
+    }
+    for (const auto& condition : visit->getCondition_list()) {
+        const int id = condition->getDiseaseId();
+        if ((id == DiseaseId::kCold || id == DiseaseId::kFeverishCold) &&
+            !condition->getClearFlag()) {
+            return true;
+        }
+    }
+    return false;
 }

@@ -9,4 +9,7 @@ class PatientVoice {
     static void stopAll();
     // Stops all lines, then plays `line` (2-7) of the selected patient.
     static void say(int line);
+    // True while the visit has a cold (plain or feverish) that is not cured
+    // yet: the patient's complaints then end in a sniff or a cough.
+    static bool hasCold();
 };

@@ -7,6 +7,7 @@
 #include "clinic/ButtonControlLayer.h"
 #include "clinic/ClinicRoomLayer.h"
 #include "clinic/HealSequence.h"
+#include "data/Character.h"
 #include "data/DataManager.h"
 #include "engine/actions/CallFunc.h"
 #include "engine/actions/DelayTime.h"
@@ -68,7 +69,7 @@ float XRayWalk::homeX() const {
 
 float XRayWalk::bobHeight() const {
     const int character = room_->getCharacterId();
-    return character == 3 || character == 6 || character == 7 ? kLowBob : kHighBob;
+    return character == Chara3 || character == Chara6 || character == Chara7 ? kLowBob : kHighBob;
 }
 
 float XRayWalk::share(float num, float den) const {

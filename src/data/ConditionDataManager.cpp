@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "app/GameLog.h"
+#include "data/DiseaseId.h"
 #include "data/DiseaseRow.h"
 #include "data/SickPattern.h"
 #include "engine/core/Create.h"
@@ -183,11 +184,11 @@ bool ConditionDataManager::hasUncured(int diseaseId) const {
 }
 
 bool ConditionDataManager::checkJyuketu() const {
-    return hasUncured(5);
+    return hasUncured(DiseaseId::kRedEyes);
 }
 
 bool ConditionDataManager::checkMonomorai() const {
-    return hasUncured(6);
+    return hasUncured(DiseaseId::kStye);
 }
 
 int ConditionDataManager::checkKossetu() const {
@@ -195,10 +196,10 @@ int ConditionDataManager::checkKossetu() const {
         if (condition->getClearFlag()) {
             continue;
         }
-        if (condition->getDiseaseId() == 14) {
+        if (condition->getDiseaseId() == DiseaseId::kBrokenLeftArm) {
             return 2;
         }
-        if (condition->getDiseaseId() == 15) {
+        if (condition->getDiseaseId() == DiseaseId::kBrokenRightArm) {
             return 1;
         }
     }

@@ -46,13 +46,17 @@ void DataManager::retire(engine::Ref* record) {
 
 bool DataManager::init() {
     clearAllCharacter();
+    resetVisitFlags();
+    return true;
+}
+
+void DataManager::resetVisitFlags() {
     isXRay_ = false;
     isClickXRay_ = false;
     isCheckHealMoveXray_ = false;
     isCheckMoving_ = false;
     isAllowTouchScreen_ = false;
     charConditionStatus_ = StatusNone;
-    return true;
 }
 
 void DataManager::saveBgmVolume(float volume) {
@@ -113,12 +117,7 @@ void DataManager::clearConditionManager() {
 }
 
 void DataManager::resetAll() {
-    isXRay_ = false;
-    isClickXRay_ = false;
-    isCheckHealMoveXray_ = false;
-    isCheckMoving_ = false;
-    isAllowTouchScreen_ = false;
-    charConditionStatus_ = StatusNone;
+    resetVisitFlags();
     clearConditionManager();
 }
 

@@ -96,6 +96,9 @@ class DataManager : public engine::Ref {
 
   private:
     void retire(engine::Ref* record);
+    // The five shared flags false and no head condition: a fresh store and
+    // leaving a visit start from the same state.
+    void resetVisitFlags();
     float bgmVolume_ = 1.0f;
     float seVolume_ = 1.0f;
     int charClearFlag_[7] = {};

@@ -1,21 +1,13 @@
 #include "data/MedicalNoteData.h"
 
+#include "data/SceneId.h"
 #include "engine/core/Create.h"
 #include "engine/platform/Random.h"
 
 namespace {
 
-constexpr int kAreaWhole = 1;
-constexpr int kAreaEyes = 2;
-constexpr int kAreaMouth = 3;
-constexpr int kAreaBody = 4;
-constexpr int kAreaLeftArm = 5;
-constexpr int kAreaRightArm = 6;
-constexpr int kSubAreaGut = 1;
-constexpr int kSubAreaStomach = 2;
-
 bool isArm(int area) {
-    return area == kAreaLeftArm || area == kAreaRightArm;
+    return area == SceneId::kLeftArm || area == SceneId::kRightArm;
 }
 
 }  // namespace
@@ -28,8 +20,8 @@ bool MedicalNoteData::init() {
     sleep_ = moisture_ = taste_ = washing_ = rinseMouth_ = toothpaste_ = true;
     temperature_ = 0;
     for (bool isXRay : {false, true}) {
-        for (int area = kAreaWhole; area <= kAreaRightArm; ++area) {
-            for (int subArea : {kSubAreaGut, kSubAreaStomach}) {
+        for (int area = SceneId::kWholePatient; area <= SceneId::kRightArm; ++area) {
+            for (int subArea : {BodyArea::kGut, BodyArea::kStomach}) {
                 if (int* value = finding(area, subArea, isXRay)) {
                     *value = kUnexaminedClear;
                 }
@@ -46,23 +38,23 @@ bool MedicalNoteData::init() {
 
 int* MedicalNoteData::finding(int area, int subArea, bool isXRay) {
     switch (area) {
-        case kAreaWhole:
+        case SceneId::kWholePatient:
             return isXRay ? &nose_x_ : &nose_;
-        case kAreaEyes:
+        case SceneId::kEyes:
             return isXRay ? &eye_x_ : &eye_;
-        case kAreaMouth:
+        case SceneId::kMouth:
             return isXRay ? &mouth_x_ : &mouth_;
-        case kAreaBody:
-            if (subArea == kSubAreaGut) {
+        case SceneId::kBody:
+            if (subArea == BodyArea::kGut) {
                 return isXRay ? &guts_x_ : &guts_;
             }
-            if (subArea == kSubAreaStomach) {
+            if (subArea == BodyArea::kStomach) {
                 return isXRay ? &stomach_x_ : &stomach_;
             }
             return nullptr;
-        case kAreaLeftArm:
+        case SceneId::kLeftArm:
             return isXRay ? &left_hand_x_ : &left_hand_;
-        case kAreaRightArm:
+        case SceneId::kRightArm:
             return isXRay ? &right_hand_x_ : &right_hand_;
         default:
             return nullptr;

@@ -264,6 +264,12 @@ void NoteHeathPopupLayer::setOptionNoteHeathPopup() {
     if (started_) {
         return;
     }
+    if (balloon_ == nullptr) {
+        // The examination starts from the balloon; before it is up the
+        // introduction is still running and the room's controls stay off.
+        engine::logDebug(kGameLogTag, "medical note: examination asked for before the balloon");
+        return;
+    }
     started_ = true;
     balloon_->setVisible(false);
     noteMenu_->setTouchEnabled(true);

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/core/Create.h"
+#include "engine/io/FileUtils.h"
 
 CharacterSound* CharacterSound::create(int character) {
     return engine::create<CharacterSound>(character);
@@ -37,6 +38,22 @@ std::string CharacterSound::voiceFile(int position, int line) {
         return "chara4_5_1.ogg";
     }
     return "chara" + std::to_string(position) + "_" + std::to_string(line) + ".ogg";
+}
+
+std::string CharacterSound::coldVoiceFile(int position, int line) {
+    return "chara" + std::to_string(position) + "_" + std::to_string(line) + "_cold.ogg";
+}
+
+void CharacterSound::playComplaint(int character, int line, bool hasCold) {
+    const int position = positionOfCharacter(character);
+    if (position == 0 || (line != 3 && line != 4)) {
+        return;
+    }
+    // A resource tree made before the cold lines existed still has the
+    // plain ones: the patient then complains without the sniff.
+    const std::string cold = coldVoiceFile(position, line);
+    const bool useCold = hasCold && engine::FileUtils::instance().isFileExist(cold);
+    playFileInSlot(useCold ? cold : voiceFile(position, line), static_cast<size_t>(line - 1));
 }
 
 void CharacterSound::play_characterX_1_effect(int position) {

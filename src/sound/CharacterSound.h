@@ -25,6 +25,9 @@ class CharacterSound : public SoundBank {
     static int positionOfCharacter(int character);
     // File of voice line `line` at selection position `position`.
     static std::string voiceFile(int position, int line);
+    // File of complaint line `line` (3 or 4) at `position` as said with a
+    // cold: the same words, then a sniff or a cough. Loaded when first played.
+    static std::string coldVoiceFile(int position, int line);
 
     void play_characterX_1_effect(int position);
     void play_characterX_2_effect(int character) { playLine(character, 2); }
@@ -33,6 +36,10 @@ class CharacterSound : public SoundBank {
     void play_characterX_5_effect(int character) { playLine(character, 5); }
     void play_characterX_6_effect(int character) { playLine(character, 6); }
     void play_characterX_7_effect(int character) { playLine(character, 7); }
+    // Complaint line 3 or 4 of `character`; while the patient `hasCold` the
+    // cold version of it. Either one plays in the line's own slot, so the
+    // line's pause, resume and stop reach it.
+    void playComplaint(int character, int line, bool hasCold);
 
     void pause_characterX_1_effect() const { pauseSlot(0); }
     void pause_characterX_2_effect() const { pauseSlot(1); }

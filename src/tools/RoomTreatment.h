@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "data/DiseaseId.h"
 #include "engine/core/Point.h"
 #include "engine/scene/Node.h"
 
@@ -81,11 +82,11 @@ class RoomTreatment : public engine::Node {
     static const Rule* ruleFor(int tool);
 
     // Complaint ids of the room view.
-    static constexpr int kCold = 1;
-    static constexpr int kFeverishCold = 7;
-    static constexpr int kRash = 16;
-    static constexpr int kBump = 17;
-    static constexpr int kNosebleed = 18;
+    static constexpr int kCold = DiseaseId::kCold;
+    static constexpr int kFeverishCold = DiseaseId::kFeverishCold;
+    static constexpr int kRash = DiseaseId::kRash;
+    static constexpr int kBump = DiseaseId::kBump;
+    static constexpr int kNosebleed = DiseaseId::kNosebleed;
 
     // Seconds.
     static constexpr float kSprayReaction = 0.4f;

@@ -5,7 +5,9 @@
 #include "clinic/RoomPictures.h"
 #include "data/ConditionDataManager.h"
 #include "data/DataManager.h"
+#include "data/DiseaseId.h"
 #include "data/MedicalNoteData.h"
+#include "data/SceneId.h"
 #include "engine/core/Create.h"
 #include "engine/platform/Log.h"
 
@@ -14,16 +16,6 @@ namespace {
 constexpr const char* kRedEyePicture = "dia_injury7_1.png";
 constexpr const char* kStyePicture = "dia_injury9_1.png";
 constexpr float kHandIllReach = 60;
-
-// Scene ids of the condition list.
-constexpr int kSceneEye = 2;
-constexpr int kSceneMouth = 3;
-constexpr int kSceneBody = 4;
-constexpr int kSceneLeftArm = 5;
-constexpr int kSceneRightArm = 6;
-
-constexpr int kRedEyes = 5;
-constexpr int kStye = 6;
 
 }  // namespace
 
@@ -68,11 +60,11 @@ void BodyZoom::fetchLists() {
     if (conditions_ == nullptr) {
         return;  // no visit drawn: nothing to show
     }
-    eyeList_ = conditions_->getListWithScene(kSceneEye);
-    mouthList_ = conditions_->getListWithScene(kSceneMouth);
-    bodyList_ = conditions_->getListWithScene(kSceneBody);
-    leftHandList_ = conditions_->getListWithScene(kSceneLeftArm);
-    rightHandList_ = conditions_->getListWithScene(kSceneRightArm);
+    eyeList_ = conditions_->getListWithScene(SceneId::kEyes);
+    mouthList_ = conditions_->getListWithScene(SceneId::kMouth);
+    bodyList_ = conditions_->getListWithScene(SceneId::kBody);
+    leftHandList_ = conditions_->getListWithScene(SceneId::kLeftArm);
+    rightHandList_ = conditions_->getListWithScene(SceneId::kRightArm);
 }
 
 void BodyZoom::createBigBackground() {
@@ -155,10 +147,10 @@ bool BodyZoom::clearMatching(const ConditionList& list, int diseaseId) const {
 
 void BodyZoom::treatEye(int diseaseId) {
     clearMatching(eyeList_, diseaseId);
-    if (diseaseId == kStye && monomorai_) {
+    if (diseaseId == DiseaseId::kStye && monomorai_) {
         monomorai_->setVisible(false);
     }
-    if (diseaseId == kRedEyes) {
+    if (diseaseId == DiseaseId::kRedEyes) {
         isLeftIll_ = false;
         isRightIll_ = false;
     }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "data/ConditionData.h"
+#include "data/DiseaseId.h"
 #include "engine/core/Array.h"
 #include "engine/core/Point.h"
 #include "engine/core/RefPtr.h"
@@ -27,11 +28,11 @@ class BodyZoom : public engine::Sprite {
     using ConditionList = engine::Array<ConditionData>;
 
     // Germ group codes: the disease ids of the groups.
-    static constexpr int kGermsGut = 2;
-    static constexpr int kGermsStomach = 3;
-    static constexpr int kGermsLung = 9;
-    static constexpr int kGermsMouth = 8;
-    static constexpr int kConstipation = 4;
+    static constexpr int kGermsGut = DiseaseId::kGutGerms;
+    static constexpr int kGermsStomach = DiseaseId::kStomachGerms;
+    static constexpr int kGermsLung = DiseaseId::kLungGerms;
+    static constexpr int kGermsMouth = DiseaseId::kMouthGerms;
+    static constexpr int kConstipation = DiseaseId::kConstipation;
     static constexpr int kNone = -1;
 
     // A new zoom showing the picture of `part`. A missing part picture gives

@@ -1,13 +1,18 @@
 // The arm views of the body zoom: the injury of the visit and where it sits,
 // the X-ray switching of every view, and the little hand tweezers.
+#include "clinic/ClinicCodes.h"
 #include "clinic/RoomPictures.h"
+#include "data/DiseaseId.h"
+#include "data/SceneId.h"
 #include "engine/actions/RotateTo.h"
 #include "zoom/BodyZoom.h"
 
 namespace {
 
-constexpr int kRightArmArea = 5;
-constexpr int kLeftArmArea = 6;
+// The note's area each arm view records: crosswise to the scene of its
+// complaints, as the note has always read them.
+constexpr int kRightArmArea = SceneId::kLeftArm;
+constexpr int kLeftArmArea = SceneId::kRightArm;
 
 // A point computed from the zoom's size (W, H) and a picture's size (pw,
 // ph): (kW * W + kPw * pw + dx, kH * H + kPh * ph + dy).
@@ -31,67 +36,63 @@ struct ArmComplaint {
 
 constexpr float kThird = 1.0f / 3;
 constexpr int kSplinterIndex = 4;
-constexpr int kRightBroken = 15;
-constexpr int kLeftBroken = 14;
-constexpr int kRightSplinter = 26;
-constexpr int kLeftSplinter = 25;
 
 constexpr ArmComplaint kArmComplaints[] = {
     // cut, lower / upper
-    {12,
-     10,
+    {DiseaseId::kCutRightArmLower,
+     DiseaseId::kCutLeftArmLower,
      0,
      {0.5f, -0.5f, 22, kThird, 0, 0},
      {0.5f, -0.5f, 22, kThird, 0, 0},
      {0.5f, 0.5f, -14, kThird, 0, -45}},
-    {13,
-     11,
+    {DiseaseId::kCutRightArmUpper,
+     DiseaseId::kCutLeftArmUpper,
      0,
      {0.5f, -1, -3, 1, -0.5f, -35},
      {0.5f, -1, -3, 1, -0.5f, -35},
      {0.5f, 1, -14, 1, -1, -50}},
     // sprain
-    {19,
-     20,
+    {DiseaseId::kSprainedRightArm,
+     DiseaseId::kSprainedLeftArm,
      1,
      {0.5f, -0.25f, 17, kThird, 0.25f, -16},
      {0.5f, -0.25f, 17, kThird, 0.25f, -16},
      {0.5f, 0.25f, -20, kThird, kThird, -30}},
     // burn, lower / upper
-    {23,
-     21,
+    {DiseaseId::kBurnRightArmLower,
+     DiseaseId::kBurnLeftArmLower,
      3,
      {0.5f, 0, 0, 0.25f, 0, -32},
      {0.5f, 0, 0, 0.25f, 0, -32},
      {0.5f, 0, -5, 0.25f, 0, -32}},
-    {24,
-     22,
+    {DiseaseId::kBurnRightArmUpper,
+     DiseaseId::kBurnLeftArmUpper,
      2,
      {0.5f, -kThird, -2, 0.5f, 1, 85},
      {0.5f, -kThird, -2, 0.5f, 1, 85},
      {0.5f, kThird, 6, 1, -1, -50}},
     // insect bite, lower / upper
-    {29,
-     27,
+    {DiseaseId::kBiteRightArmLower,
+     DiseaseId::kBiteLeftArmLower,
      5,
      {0.5f, -0.5f, 22, 0.5f, 0, 14},
      {0.5f, -0.5f, 22, 0.5f, 0, 14},
      {0.5f, 1, -14, 0.5f, 0, -50}},
-    {30,
-     28,
+    {DiseaseId::kBiteRightArmUpper,
+     DiseaseId::kBiteLeftArmUpper,
      5,
      {0.5f, -0.5f, 0, 1, 0, -186},
      {0.5f, -0.5f, 0, 1, 0, -186},
      {0.5f, 1, 6, 1, -1, -50}},
     // broken arm
-    {kRightBroken,
-     kLeftBroken,
+    {DiseaseId::kBrokenRightArm,
+     DiseaseId::kBrokenLeftArm,
      6,
      {0.5f, -0.25f, 7, kThird, 2 * kThird, -41},
      {0.5f, -0.25f, 7, kThird, 2 * kThird, 14},
      {0.5f, 0.125f, -14, kThird, 2 * kThird, -50}},
     // splinter: placed by the splinter table below
-    {kRightSplinter, kLeftSplinter, kSplinterIndex, {}, {}, {}},
+    {DiseaseId::kSplinterRightArm, DiseaseId::kSplinterLeftArm, kSplinterIndex, {}, {}, {}},
 };
 
 // Where the splinter's sore skin sits, by the arm's random number (0-4).
@@ -126,7 +127,7 @@ const ArmComplaint* findArmComplaint(int diseaseId, bool rightArm) {
 }
 
 bool isSplinter(int diseaseId) {
-    return diseaseId == kRightSplinter || diseaseId == kLeftSplinter;
+    return diseaseId == DiseaseId::kSplinterRightArm || diseaseId == DiseaseId::kSplinterLeftArm;
 }
 
 const std::array<std::string, 7> kRightArmPictures = {
@@ -174,7 +175,7 @@ void BodyZoom::showArmComplaint(int diseaseId, bool rightArm) {
     const ArmComplaint* complaint = findArmComplaint(diseaseId, rightArm);
     const bool xRay = xRayOn();
     randomIll_ = diseaseId;
-    if (xRay && diseaseId == (rightArm ? kRightBroken : kLeftBroken)) {
+    if (xRay && diseaseId == (rightArm ? DiseaseId::kBrokenRightArm : DiseaseId::kBrokenLeftArm)) {
         initWithFile(rightArm ? kRightBrokenXRay : kLeftBrokenXRay);
     }
     const auto& pictures = rightArm ? kRightArmPictures : kLeftArmPictures;
@@ -235,9 +236,10 @@ void BodyZoom::changeHandXRay(engine::Sprite* part) {
         return;
     }
     switch (randomIll_) {
-        case kRightBroken:
-        case kLeftBroken:
-            initWithFile(randomIll_ == kRightBroken ? kRightBrokenXRay : kLeftBrokenXRay);
+        case DiseaseId::kBrokenRightArm:
+        case DiseaseId::kBrokenLeftArm:
+            initWithFile(randomIll_ == DiseaseId::kBrokenRightArm ? kRightBrokenXRay
+                                                                  : kLeftBrokenXRay);
             [[fallthrough]];
         case 21:
         case 23:
@@ -245,13 +247,14 @@ void BodyZoom::changeHandXRay(engine::Sprite* part) {
                 handInjury_->setVisible(false);
             }
             break;
-        case kRightSplinter:
-        case kLeftSplinter:
+        case DiseaseId::kSplinterRightArm:
+        case DiseaseId::kSplinterLeftArm:
             if (handOverlay_) {
                 handOverlay_->setVisible(false);
             }
             if (handInjury_) {
-                handInjury_->setPosition(splinterPoint(randomIll_ == kRightSplinter, true));
+                handInjury_->setPosition(
+                    splinterPoint(randomIll_ == DiseaseId::kSplinterRightArm, true));
             }
             break;
         default:
@@ -305,7 +308,7 @@ engine::Point BodyZoom::showHandTweezer(bool left, bool near, int part, int pose
     const int p = pose == 0 || pose == 1 ? pose : 2;
     engine::Point at;
     if (near) {
-        if (part == 3) {
+        if (part == ZoomPartRightArm) {
             at = left ? engine::Point(w / 2 - 2 * th1, h / 4 - tw1)
                       : engine::Point(w / 2 + 2 * th1, h / 4);
         } else {
@@ -323,7 +326,7 @@ engine::Point BodyZoom::showHandTweezer(bool left, bool near, int part, int pose
         {w / 2 + tw / 4, h - th}, {w / 2, h - 3 * th}, {w / 2 - tw / 4, h / 2}};
     const engine::Point farPart4Right[3] = {
         {w - 5 * th / 4, h - th}, {w - 3 * th / 2, h - 3 * th}, {w - 7 * th / 4, h / 2}};
-    if (part == 3) {
+    if (part == ZoomPartRightArm) {
         at = left ? farPart3Left[p] : farPart3Right[p];
     } else {
         at = left ? farPart4Left[p] : farPart4Right[p];

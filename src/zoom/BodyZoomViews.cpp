@@ -3,6 +3,8 @@
 #include <vector>
 
 #include "clinic/RoomPictures.h"
+#include "data/DiseaseId.h"
+#include "data/SceneId.h"
 #include "engine/actions/DelayTime.h"
 #include "engine/actions/MoveTo.h"
 #include "engine/actions/RepeatForever.h"
@@ -13,19 +15,18 @@
 
 namespace {
 
-constexpr int kSceneEyeArea = 2;
-constexpr int kMouthArea = 3;
-constexpr int kBodyArea = 4;
-constexpr int kStomachSubArea = 2;
-
-constexpr int kRedEyes = 5;
-constexpr int kStye = 6;
-
 constexpr const char* kMouthGermPicture = "dia_Germs4_1.png";
 constexpr const char* kBodyGermPictures[] = {"dia_Germs1_1.png", "dia_Germs2_1.png",
                                              "dia_Germs3_1.png"};
 constexpr const char* kConstipationPicture = "dia_zoom_int_dis4_1.png";
 constexpr const char* kHeartPicture = "dia_zoom_heart_1.png";
+
+// The germ size each body germ group's homes are measured in (stomach, gut,
+// lungs). With these the outermost germs (the third of the gut at 2W/3 + 2g,
+// the third of the lungs at 2W/3 + 1.5g) keep a germ picture of up to 110
+// points and its jitter inside the 480-point view, and the two germs of the
+// left lung stay apart.
+constexpr float kGermPlacementSizes[] = {56, 44, 60};
 
 constexpr float kGermStep = 0.3f;
 constexpr float kGermWait = 0.5f;
@@ -63,15 +64,15 @@ engine::ActionInterval* germPath(const char* path, engine::Point home, float a, 
 void BodyZoom::showEyeZoom(const std::string& pupilPicture) {
     bigBG_->setVisible(false);
     for (const auto& condition : eyeList_) {
-        if (condition->getDiseaseId() == kRedEyes) {
-            randomIll_ = kRedEyes;
+        if (condition->getDiseaseId() == DiseaseId::kRedEyes) {
+            randomIll_ = DiseaseId::kRedEyes;
             isLeftIll_ = true;
             isRightIll_ = true;
-        } else if (condition->getDiseaseId() == kStye) {
-            randomIll_ = kStye;
+        } else if (condition->getDiseaseId() == DiseaseId::kStye) {
+            randomIll_ = DiseaseId::kStye;
         }
     }
-    record(kSceneEyeArea, 1);
+    record(SceneId::kEyes, 1);
     leftEye_ = RoomPictures::sprite(pupilPicture);
     rightEye_ = RoomPictures::sprite(pupilPicture);
 }
@@ -95,7 +96,7 @@ void BodyZoom::showMouthZoom(bool) {
         addGermGroup(germMouth_, kMouthGermPicture, randomMouth_ == 1 ? upper : lower, this, 0);
         runGermAnimation(4, kGermsMouth);
     }
-    record(kMouthArea, 0);
+    record(SceneId::kMouth, 0);
 }
 
 // --- Body view -------------------------------------------------------------------
@@ -106,7 +107,7 @@ void BodyZoom::showBodyZoom(bool, bool) {
     for (const auto& condition : bodyList_) {
         addBodyGerms(condition->getDiseaseId());
     }
-    record(kBodyArea, kStomachSubArea);
+    record(SceneId::kBody, BodyArea::kStomach);
     addHeart();
 }
 
@@ -128,12 +129,15 @@ void BodyZoom::addBodyGerms(int diseaseId) {
         showDis(true);
         return;
     }
-    // The germ's size enters the homes; all germs of a kind share one size.
     const int kind = diseaseId == kGermsStomach ? 0 : diseaseId == kGermsGut ? 1 : 2;
     if (diseaseId != kGermsStomach && diseaseId != kGermsGut && diseaseId != kGermsLung) {
         return;
     }
-    const engine::Size g = RoomPictures::sprite(kBodyGermPictures[kind])->getContentSize();
+    // The homes are offsets of a germ size; they use the size they were laid
+    // out for, not the picture's, so that the germs can be drawn big enough
+    // for a child to read their faces and still stay inside the view.
+    const float placement = kGermPlacementSizes[kind];
+    const engine::Size g{placement, placement};
     if (diseaseId == kGermsStomach) {
         germStomachFlag_ = kGermsStomach;
         const float y = 5 * h / 8 + g.height / 5 - g.height;

@@ -5,6 +5,7 @@
 #include <map>
 #include <string>
 
+#include "clinic/ClinicCodes.h"
 #include "data/Character.h"
 #include "engine/core/Point.h"
 #include "engine/core/Rect.h"
@@ -13,6 +14,7 @@
 #include "engine/scene/ColorLayer.h"
 
 class AbstractItem;
+struct PatientLayout;
 class BodyZoom;
 class ClinicRoomDelegate;
 class ScrollMenuLayer;
@@ -158,6 +160,7 @@ class CharacterZoomLayer : public engine::ColorLayer {
     // View building helpers (CharacterZoomLayerViews.cpp).
     void beginView(int part);
     void newBodyZoom(engine::Sprite* part);
+    const PatientLayout& patientLayout() const;  // the row of the patient in view
     std::string pupilPicture() const;
     void placePupils();
     void buildStomachWipe();
@@ -214,7 +217,7 @@ class CharacterZoomLayer : public engine::ColorLayer {
     void showBodyHealLayer();
     bool useToilet(AbstractItem* tool, bool dropped);
     // Arms (CharacterZoomLayerArms.cpp).
-    bool isRightArmView() const { return partBody_ == 3; }
+    bool isRightArmView() const { return partBody_ == ZoomPartRightArm; }
     void cureArmInjury(int ill);
     engine::Point injuryPoint() const;
     bool iceBag(AbstractItem* tool, bool dropped);

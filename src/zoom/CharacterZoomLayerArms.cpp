@@ -3,6 +3,7 @@
 // The tweezers are in CharacterZoomLayerTweezers.cpp.
 #include "clinic/ScrollMenuLayer.h"
 #include "data/DataManager.h"
+#include "data/DiseaseId.h"
 #include "engine/actions/CallFunc.h"
 #include "engine/actions/DelayTime.h"
 #include "engine/actions/FadeIn.h"
@@ -25,17 +26,15 @@
 namespace {
 
 // The arm complaints by disease id.
-bool isBruise(int ill) {
-    return ill >= 19 && ill <= 24;
+bool isBruise(int ill) {  // a sprain or a burn
+    return ill >= DiseaseId::kSprainedRightArm && ill <= DiseaseId::kBurnRightArmUpper;
 }
 bool isBite(int ill) {
-    return ill >= 27 && ill <= 30;
+    return ill >= DiseaseId::kBiteLeftArmLower && ill <= DiseaseId::kBiteRightArmUpper;
 }
 bool isCut(int ill) {
-    return ill >= 10 && ill <= 13;
+    return ill >= DiseaseId::kCutLeftArmLower && ill <= DiseaseId::kCutRightArmUpper;
 }
-constexpr int kLeftBroken = 14;
-constexpr int kRightBroken = 15;
 
 constexpr const char* kIcePicture = "dia_img_Treat5_2.png";
 constexpr int kZIce = 5;
@@ -260,7 +259,8 @@ void CharacterZoomLayer::doneBackBandage() {
 bool CharacterZoomLayer::plaster(AbstractItem* tool, bool) {
     const int ill = bodyZoom_->getRandomIll();
     engine::Sprite* injury = bodyZoom_->getHandInjury();
-    if ((ill != kLeftBroken && ill != kRightBroken) || injury == nullptr || castUnder_) {
+    if ((ill != DiseaseId::kBrokenLeftArm && ill != DiseaseId::kBrokenRightArm) ||
+        injury == nullptr || castUnder_) {
         menuBackToDefault();
         return false;
     }
@@ -276,7 +276,7 @@ bool CharacterZoomLayer::plaster(AbstractItem* tool, bool) {
     }
     menuBackToDefault();
     if (onBreak) {
-        animationTreatHand(ill == kRightBroken, ill);
+        animationTreatHand(ill == DiseaseId::kBrokenRightArm, ill);
     }
     return false;
 }

@@ -2,6 +2,7 @@
 // drop before the cure) and on a stye, and a bandage stuck on for fun.
 #include "clinic/ClinicRoomDelegate.h"
 #include "clinic/ScrollMenuLayer.h"
+#include "data/DiseaseId.h"
 #include "engine/actions/CallFunc.h"
 #include "engine/actions/DelayTime.h"
 #include "engine/actions/FadeOut.h"
@@ -18,8 +19,6 @@
 
 namespace {
 
-constexpr int kRedEyes = 5;
-constexpr int kStye = 6;
 constexpr float kRedEyeMarkDelay = 0.5f;
 constexpr float kRedEyeCureDelay = 1.0f;
 constexpr float kRedEyeMarkFade = 0.3f;
@@ -49,9 +48,9 @@ bool CharacterZoomLayer::eyeDrops(AbstractItem* tool, bool) {
     const float left = eyeLeft_ ? t.distance(eyeLeft_->getPosition()) : 1e9f;
     const float right = eyeRight_ ? t.distance(eyeRight_->getPosition()) : 1e9f;
     switch (bodyZoom_->getRandomIll()) {
-        case kStye:
+        case DiseaseId::kStye:
             return dropsOnStye(tool, left, right);
-        case kRedEyes:
+        case DiseaseId::kRedEyes:
             return dropsOnRedEyes(tool, left, right);
         default:
             break;
@@ -181,7 +180,7 @@ void CharacterZoomLayer::treatRedRightEye() {
 
 void CharacterZoomLayer::waitTreatEye() {
     if (bodyZoom_) {
-        bodyZoom_->treatEye(kRedEyes);
+        bodyZoom_->treatEye(DiseaseId::kRedEyes);
     }
     healSuccess();
     leftDropApplied_ = false;
@@ -193,7 +192,7 @@ void CharacterZoomLayer::treatMonomoraiEye() {
         return;
     }
     if (bodyZoom_) {
-        bodyZoom_->treatEye(kStye);
+        bodyZoom_->treatEye(DiseaseId::kStye);
     }
     healSuccess();
     rightEyeTreating_ = false;

@@ -1,7 +1,9 @@
 // The scroll arrow and the scrolling between the two halves of a tall part.
 #include "clinic/ScrollMenuLayer.h"
 #include "data/DataManager.h"
+#include "data/DiseaseId.h"
 #include "data/MedicalNoteData.h"
+#include "data/SceneId.h"
 #include "engine/actions/CallFunc.h"
 #include "engine/actions/DelayTime.h"
 #include "engine/actions/MoveTo.h"
@@ -15,10 +17,6 @@ namespace {
 constexpr const char* kArrowUp = "dia_arrowicon_top_1.png";
 constexpr const char* kArrowDown = "dia_arrowicon_bottom_1.png";
 constexpr float kScrollBottomGap = 69;
-constexpr int kBodyArea = 4;
-constexpr int kGutSubArea = 1;
-constexpr int kRightBroken = 15;
-constexpr int kLeftBroken = 14;
 
 engine::Sprite* arrowSprite(const std::string& file) {
     engine::Sprite* arrow = engine::Sprite::create(file);
@@ -28,7 +26,7 @@ engine::Sprite* arrowSprite(const std::string& file) {
 }  // namespace
 
 bool CharacterZoomLayer::isArmView() const {
-    return partBody_ == 3 || partBody_ == 4;
+    return partBody_ == ZoomPartRightArm || partBody_ == ZoomPartLeftArm;
 }
 
 void CharacterZoomLayer::showArrow(bool animate, bool top) {
@@ -66,12 +64,12 @@ void CharacterZoomLayer::scrollScreen(bool down) {
         return;
     }
     // Only the arms and the body are taller than the screen.
-    if (!isArmView() && partBody_ != 5) {
+    if (!isArmView() && partBody_ != ZoomPartBody) {
         return;
     }
     const float h = winSize_.height;
     const float z = bodyZoom_->getContentSize().height;
-    const bool toTargets = (down && partBody_ == 5) || (!down && isArmView());
+    const bool toTargets = (down && partBody_ == ZoomPartBody) || (!down && isArmView());
     if (toTargets) {
         engine::Point zoomTarget(winSize_.width / 2, h - z / 2);
         engine::Point backgroundTarget(background_->getPositionX(), h - z / 2);
@@ -101,7 +99,7 @@ void CharacterZoomLayer::recordScrolledBody() const {
     // The lower half of the body is the gut.
     DataManager* store = DataManager::shareDataManager();
     if (MedicalNoteData* note = store->getMedicalNoteData()) {
-        note->seeAllCheckResult(kBodyArea, kGutSubArea, store->getIsXRay());
+        note->seeAllCheckResult(SceneId::kBody, BodyArea::kGut, store->getIsXRay());
     }
 }
 
@@ -110,7 +108,7 @@ void CharacterZoomLayer::scrollTo(engine::Point zoomTarget, engine::Point backgr
     move->setTag(kScrollMoveTag);
     bodyZoom_->runAction(move);
     const int ill = bodyZoom_->getRandomIll();
-    if ((ill == kRightBroken || ill == kLeftBroken) && castUnder_) {
+    if ((ill == DiseaseId::kBrokenRightArm || ill == DiseaseId::kBrokenLeftArm) && castUnder_) {
         const engine::Point castTarget(castUnder_->getPositionX(), zoomTarget.y);
         castUnder_->runAction(engine::MoveTo::create(kScrollSeconds, castTarget));
         if (castOver_) {

@@ -3,6 +3,7 @@
 // skin when there is no splinter in them.
 #include "characters/AbstractCharacter.h"
 #include "clinic/ScrollMenuLayer.h"
+#include "data/DiseaseId.h"
 #include "engine/actions/CallFunc.h"
 #include "engine/actions/DelayTime.h"
 #include "engine/actions/FrameAnimation.h"
@@ -17,8 +18,6 @@
 
 namespace {
 
-constexpr int kLeftSplinter = 25;
-constexpr int kRightSplinter = 26;
 constexpr float kGripSeconds = 0.5f;
 constexpr float kSplinterCureDelay = 2.0f;
 constexpr float kSplinterGripLeft = 15;
@@ -56,7 +55,8 @@ bool CharacterZoomLayer::tweezers(AbstractItem* tool, bool dropped) {
 void CharacterZoomLayer::pullSplinter(AbstractItem* tool) {
     const int ill = bodyZoom_->getRandomIll();
     engine::Sprite* splinter = bodyZoom_->getHandInjury();
-    if ((ill != kLeftSplinter && ill != kRightSplinter) || splinter == nullptr) {
+    if ((ill != DiseaseId::kSplinterLeftArm && ill != DiseaseId::kSplinterRightArm) ||
+        splinter == nullptr) {
         return;
     }
     togeSprite_ = splinter;

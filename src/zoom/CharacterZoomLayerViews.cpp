@@ -1,24 +1,14 @@
 // Building the four kinds of zoom view, and their X-ray looks.
 #include <algorithm>
 
-#include "data/DataManager.h"
+#include "characters/PatientLayout.h"
+#include "data/DiseaseId.h"
 #include "engine/scene/Sprite.h"
 #include "sound/SoundManager.h"
 #include "zoom/BodyZoom.h"
 #include "zoom/CharacterZoomLayer.h"
 
 namespace {
-
-// Where the pupils rest in the eye view, per patient: the left pupil at
-// (x, H/2 - e/2 + dy), the right one at (w - x', left.y - dy'), e being the
-// pupil's height.
-struct PupilPlace {
-    float x, dy, xRight, dyRight;
-};
-constexpr PupilPlace kPupilPlaces[] = {
-    {75, 15, 75, 0}, {82, 21, 77, 6}, {75, 12, 77, 3}, {73, 19, 77, 6},
-    {80, 20, 77, 6}, {75, 18, 77, 6}, {70, 15, 77, 5},
-};
 
 // The coloured sectors of the toilet sequence: size, first and last angle.
 struct WipeSector {
@@ -29,7 +19,6 @@ constexpr WipeSector kWipeSectors[CharacterZoomLayer::kStomachSectors] = {
     {155, 500, 95, 165}, {175, 500, 165, 255}, {400, 530, 255, 345},
 };
 
-constexpr int kStye = 6;
 constexpr float kMouthTopGap = 51.5f;
 constexpr float kArmTopGap = 103;
 constexpr float kArmBackgroundDrop = 69;
@@ -66,21 +55,12 @@ void CharacterZoomLayer::newBodyZoom(engine::Sprite* part) {
     bodyZoom_ = BodyZoom::create(part);
 }
 
+const PatientLayout& CharacterZoomLayer::patientLayout() const {
+    return PatientLayout::forPatient(static_cast<int>(characterNumber_));
+}
+
 std::string CharacterZoomLayer::pupilPicture() const {
-    // Patients 5, 6 and 7 wear picture sets 6, 7 and 5.
-    switch (characterNumber_) {
-        case Chara1:
-        case Chara2:
-        case Chara3:
-        case Chara4:
-            return "chara" + std::to_string(static_cast<int>(characterNumber_)) + "_eye1_2.png";
-        case Chara5:
-            return "chara6_eye1_2.png";
-        case Chara6:
-            return "chara7_eye1_2.png";
-        default:
-            return "chara5_eye1_2.png";
-    }
+    return "chara" + std::to_string(patientLayout().pictureSet) + "_eye1_2.png";
 }
 
 // --- Eye view
@@ -106,9 +86,8 @@ void CharacterZoomLayer::zoomEyeCharacter(engine::Sprite* eyePart, bool) {
     eyeRight_ = bodyZoom_->getRightEye();
     bodyZoom_->setPosition(w / 2, h / 2);
     placePupils();
-    if (bodyZoom_->getRandomIll() == kStye) {
-        const bool smallFace = DataManager::shareDataManager()->getCharSelected() == Chara6;
-        monomorai_->setPosition(eyeRight_->getPositionX(), h / 2 + (smallFace ? 15 : 25));
+    if (bodyZoom_->getRandomIll() == DiseaseId::kStye) {
+        monomorai_->setPosition(eyeRight_->getPositionX(), h / 2 + patientLayout().styeLift);
         addChild(monomorai_.get(), 2);
     } else if (isLeftEyeIll_ && isRightEyeIll_) {
         eyeBgLeft_->setVisible(true);
@@ -118,12 +97,14 @@ void CharacterZoomLayer::zoomEyeCharacter(engine::Sprite* eyePart, bool) {
 }
 
 void CharacterZoomLayer::placePupils() {
-    const int index = static_cast<int>(characterNumber_) - 1;
-    const PupilPlace& place = kPupilPlaces[index >= 0 && index < 7 ? index : 6];
+    // The left pupil rests at (x, H/2 - e/2 + dy), the right one at (w - x', left.y - dy'),
+    // e being the pupil's height.
+    const engine::Point left = patientLayout().pupilLeft;
+    const engine::Point right = patientLayout().pupilRight;
     const float e = eyeLeft_->getContentSize().height;
     const float h = winSize_.height;
-    eyeLeftHome_ = engine::Point(place.x, h / 2 - e / 2 + place.dy);
-    eyeRightHome_ = engine::Point(winSize_.width - place.xRight, eyeLeftHome_.y - place.dyRight);
+    eyeLeftHome_ = engine::Point(left.x, h / 2 - e / 2 + left.y);
+    eyeRightHome_ = engine::Point(winSize_.width - right.x, eyeLeftHome_.y - right.y);
     eyeBgLeft_->setPosition(eyeLeftHome_);
     eyeBgRight_->setPosition(eyeRightHome_);
     isLeftEyeIll_ = bodyZoom_->getIsleftIll();
@@ -135,7 +116,7 @@ void CharacterZoomLayer::placePupils() {
 }
 
 void CharacterZoomLayer::zoomEyeCharacterXRay(engine::Sprite* eyePart, bool) {
-    if (bodyZoom_ && partBody_ == 1) {
+    if (bodyZoom_ && partBody_ == ZoomPartEye) {
         bodyZoom_->changeItemXRay(eyePart);
     }
 }
@@ -161,7 +142,7 @@ void CharacterZoomLayer::zoomMouthCharacter(engine::Sprite* mouthPart,
 
 void CharacterZoomLayer::zoomMouthCharacterXRay(engine::Sprite* mouthPart,
                                                 engine::Sprite* mouthBackground) {
-    if (!bodyZoom_ || partBody_ != 2) {
+    if (!bodyZoom_ || partBody_ != ZoomPartMouth) {
         return;
     }
     reinitWithTextureOf(background_.get(), mouthBackground);
@@ -183,7 +164,7 @@ void CharacterZoomLayer::zoomHand(engine::Sprite* armPart, const std::string& ba
     showArrow(true, true);
     background_->initWithFile(backgroundFile);
     newBodyZoom(armPart);
-    const bool rightOfScreen = zoomPart == 3;
+    const bool rightOfScreen = zoomPart == ZoomPartRightArm;
     if (rightOfScreen) {
         bodyZoom_->setRandomNumberRight(randomRightArm_);
     } else {
@@ -249,7 +230,7 @@ void CharacterZoomLayer::buildStomachWipe() {
 }
 
 void CharacterZoomLayer::zoomBodyXRay(engine::Sprite* bodyPart, const std::string& backgroundFile) {
-    if (!bodyZoom_ || partBody_ != 5) {
+    if (!bodyZoom_ || partBody_ != ZoomPartBody) {
         return;
     }
     bodyZoom_->changeBodyXRay(bodyPart);

@@ -6,6 +6,7 @@
 #include "AppFixture.h"
 #include "TempDir.h"
 #include "app/ResourceManager.h"
+#include "app/SearchPaths.h"
 
 namespace {
 
@@ -14,37 +15,17 @@ class ResourceManagerTest : public AppFixture {
     void load() { ResourceManager::shareReSourceManager()->loadAllResources(director()); }
 };
 
-const std::vector<std::string> kSearchPaths = {
-    "images-mdpi",
-    "images-mdpi/button",
-    "images-mdpi/chara1",
-    "images-mdpi/chara1/chara2",
-    "images-mdpi/chara1/chara3",
-    "images-mdpi/chara1/chara4",
-    "images-mdpi/chara1/chara5",
-    "images-mdpi/chara1/chara6",
-    "images-mdpi/chara1/chara7",
-    "images-mdpi/chara1/img_event0",
-    "images-mdpi/dia",
-    "images-mdpi/disease",
-    "images-mdpi/en",
-    "images-mdpi/item",
-    "images-mdpi/mainparts",
-    "images-mdpi/note",
-    "images-mdpi/select",
-    "images-mdpi/logoimg",
-    "images-mdpi/homeop",
-    "images-mdpi",
-    "audio",
-    "audio/se",
-    "audio/bgm",
-    "plistfile",
-};
+// The game's one list, as the file lookup takes it.
+const std::vector<std::string> kSearchPaths = ResourceManager::searchPaths();
 
 TEST_F(ResourceManagerTest, InstallsTheTwentyFourSearchPathsInOrder) {
     engine::FileUtils::instance().setSearchPaths({"somewhere/else"});
     load();
     EXPECT_EQ(engine::FileUtils::instance().getSearchPaths(), kSearchPaths);
+    ASSERT_EQ(kSearchPaths.size(), 24u);
+    EXPECT_EQ(kSearchPaths.front(), "images-mdpi");
+    EXPECT_EQ(kSearchPaths[kResolutionSearchPath], ResourceManager::kMediumResource.directory);
+    EXPECT_EQ(kSearchPaths.back(), "plistfile");
 }
 
 // A file present in a directory and in every later one (except those that
@@ -64,7 +45,7 @@ TEST_F(ResourceManagerTest, AFileInSeveralDirectoriesResolvesToTheEarliest) {
     engine::FileUtils::instance().setResourceRoot(resources.path());
     load();
     for (size_t first = 0; first < kSearchPaths.size(); ++first) {
-        if (first == 19) {
+        if (first == kResolutionSearchPath) {
             continue;  // the second "images-mdpi", already checked as the first
         }
         SCOPED_TRACE(kSearchPaths[first]);

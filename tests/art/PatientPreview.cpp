@@ -1,8 +1,8 @@
 // patient_preview: assembles each patient from its part pictures the way the
 // game places them, and writes PNGs for review (one row of states per picture
-// set, plus overviews). The layout constants are the game's; the picture
-// sizes are read from the PNGs, so a picture of the wrong size shows up as a
-// misplaced part.
+// set, plus overviews). The layout numbers are the game's own table
+// (src/characters/PatientLayout.cpp); the picture sizes are read from the PNGs,
+// so a picture of the wrong size shows up as a misplaced part.
 //
 //   patient_preview <resource root> <output dir>
 #include <cairo.h>
@@ -16,50 +16,9 @@
 #include <string>
 #include <vector>
 
+#include "characters/PatientLayout.h"
+
 namespace {
-
-struct Layout {
-    int cls;  // the patient class that uses this picture set
-    double a, b, c, d, e, f, g, h, i, j, k, l, m, n, o, p, q, r;
-    double overlayBodyY, overlayFaceX, overlayFaceY, sneezeX, sneezeY, bumpX, bumpY;
-    double bloodLX, bloodLY, bloodRX, bloodRY, styX, styY;
-    double rash[3][2];
-    bool longHair;
-    double brokenL, brokenR;  // x offsets of the broken-arm marks
-};
-
-// Indexed by picture set 1..7 (set 5 is Character7, 6 is Character5, 7 is Character6).
-const Layout kLayouts[8] = {
-    {},
-    {1,     25, -5,  0,   0,   30,  -2,  15,  8,   15,  20,
-     15,    20, 15,  15,  80,  68,  75,  100, 250, 205, 70,
-     45,    62, 300, 340, 130, 575, 270, 575, 275, 600, {{175, 270}, {200, 125}, {175, 35}},
-     false, 0,  0},
-    {2,     5,  12,  0,   6,   2,   14,  18,  8,   19,  3,
-     30,    17, 32,  15,  80,  68,  75,  100, 250, 200, 55,
-     46,    59, 285, 328, 150, 552, 270, 552, 275, 565, {{190, 212}, {240, 125}, {116, 86}},
-     false, 0,  0},
-    {3,     30, -10, 0,   6,   15,  2,   15,  4,   16,  0,
-     15,    14, 16,  15,  80,  68,  75,  60,  250, 195, 70,
-     46,    62, 285, 333, 135, 580, 273, 580, 275, 602, {{180, 200}, {240, 105}, {128, 60}},
-     false, 0,  3},
-    {4,     30, -9,  0,   6,   37,  4,   19,  8,   20,  6,
-     10,    5,  11,  15,  80,  68,  75,  100, 250, 200, 60,
-     43,    65, 285, 329, 135, 580, 273, 580, 265, 600, {{180, 260}, {235, 120}, {192, 43}},
-     false, 0,  0},
-    {7,    55, -22, 120, 0,   20,  11,  38,  10,  38,  6,
-     50,   5,  51,  25,  100, 38,  65,  60,  280, 200, 65,
-     49,   61, 285, 328, 142, 583, 267, 582, 265, 595, {{110, 220}, {240, 100}, {135, 60}},
-     true, -8, 5},
-    {5,    5,  11,  0,   0,   25,  7,   29,  17,  30,  6,
-     42,   5,  43,  15,  100, 68,  75,  100, 250, 190, 60,
-     49,   65, 285, 332, 141, 546, 262, 545, 265, 555, {{230, 240}, {240, 80}, {150, 60}},
-     true, 5,  -11},
-    {6,     55, 11,  0,   0,   25,  6,   41,  9,   42,  6,
-     70,    5,  71,  35,  80,  38,  65,  100, 270, 200, 35,
-     50,    58, 290, 327, 138, 583, 267, 582, 265, 595, {{160, 190}, {260, 90}, {120, 60}},
-     false, 0,  0},
-};
 
 using Surface = std::shared_ptr<cairo_surface_t>;
 
@@ -151,7 +110,8 @@ struct State {
 
 class Patient {
   public:
-    Patient(Pictures& pics, int set) : pics_(pics), set_(set), L_(kLayouts[set]) {}
+    Patient(Pictures& pics, int set)
+        : pics_(pics), set_(set), L_(PatientLayout::forPictureSet(set)) {}
 
     void drawOn(cairo_t* cr, const State& st, double screenH) {
         std::map<std::string, std::string> p = defaults();
@@ -168,123 +128,119 @@ class Patient {
         Node& face = sprite(p["face"]);
         const double Fw = face.w, Fh = face.h;
         face.x = Wc / 2;
-        face.y = Hc + Fh / 8 + L_.a;
+        face.y = Hc + Fh / 8 + L_.faceLift;
         const double Fy = face.y;
         Node& mouth = sprite(p["mouth"]);
-        mouth.x = Wc / 2 + L_.d;
-        mouth.y = Fy - mouth.h / 3 - L_.e;
+        mouth.x = Wc / 2 + L_.mouthX;
+        mouth.y = Fy - mouth.h / 3 - L_.mouthY;
         Node& whites = node();
         whites.whiteBox = true;
         whites.w = 2 * Fw / 3;
-        whites.h = L_.o;
+        whites.h = L_.eyeWhitesHeight;
         whites.x = Wc / 2;
-        whites.y = Fy - L_.n;
+        whites.y = Fy - L_.eyeWhitesDrop;
         Node& lidL = sprite(p["lid"]);
         Node& lidR = sprite(p["lid"]);
         lidL.x = Wc / 2 - 75;
-        lidR.x = Wc / 2 + L_.q;
-        lidL.y = lidR.y = Fy + L_.p - (st.blink ? 80 : 0);
+        lidR.x = Wc / 2 + L_.closedLidRight;
+        lidL.y = lidR.y = Fy + L_.closedLidLeft - (st.blink ? 80 : 0);
         Node& eyeL = sprite(p["eye"]);
         Node& eyeR = sprite(p["eye"]);
-        eyeL.x = Wc / 2 - 2 * eyeL.w + L_.f;
-        eyeL.y = Fy - L_.g;
-        eyeR.x = Wc / 2 + 2 * eyeR.w - L_.h;
-        eyeR.y = Fy - L_.i;
+        eyeL.x = Wc / 2 - 2 * eyeL.w + L_.eyeLeftX;
+        eyeL.y = Fy - L_.eyeLeftY;
+        eyeR.x = Wc / 2 + 2 * eyeR.w - L_.eyeRightX;
+        eyeR.y = Fy - L_.eyeRightY;
         Node& browL = sprite(p["browL"]);
         Node& browR = sprite(p["browR"]);
-        browL.x = Wc / 2 - 4 * browL.w / 5 - L_.j;
-        browL.y = Fy + 2 * browL.w / 3 - L_.k;
-        browR.x = Wc / 2 + 4 * browR.w / 5 + L_.l;
-        browR.y = Fy + 2 * browR.w / 3 - L_.m;
+        browL.x = Wc / 2 - 4 * browL.w / 5 - L_.browLeftX;
+        browL.y = Fy + 2 * browL.w / 3 - L_.browLeftY;
+        browR.x = Wc / 2 + 4 * browR.w / 5 + L_.browRightX;
+        browR.y = Fy + 2 * browR.w / 3 - L_.browRightY;
         if (st.healed && !st.xray) {
             browL.rot = -180;
             browR.rot = 180;
         }
         Node& hair = sprite(p["hair"]);
         hair.x = Wc / 2;
-        hair.y = Fy + Fh / 4 + L_.b;
+        hair.y = Fy + Fh / 4 + L_.hairLift;
         Node* longHair = nullptr;
         if (L_.longHair) {
             longHair = &sprite(p["long"]);
-            longHair->x = Wc / 2 + L_.c;
+            longHair->x = Wc / 2 + L_.longHairShift;
             longHair->y = Fy + Fh / 4 - 250;
         }
         // symptoms
         Node& nose = sprite("dia_injury11_1.png");
-        nose.x = L_.sneezeX;
-        nose.y = L_.sneezeY;
+        nose.x = L_.sneezing.x;
+        nose.y = L_.sneezing.y;
         nose.visible = st.nose;
         mouth.children.push_back({0, &nose});
-        Node& bump = sprite(L_.cls == 4 ? "dia_injury6_2.png" : "dia_injury6_1.png");
-        bump.x = L_.bumpX;
-        bump.y = L_.bumpY;
+        Node& bump = sprite(L_.patientClass == 4 ? "dia_injury6_2.png" : "dia_injury6_1.png");
+        bump.x = L_.swollen.x;
+        bump.y = L_.swollen.y;
         bump.visible = st.bump;
-        face.children.push_back({0, &bump});
-        if (L_.cls == 4 || L_.cls == 6) {
+        hair.children.push_back({1, &bump});  // over the hair, where the ice bag lands
+        if (L_.patientClass == 4 || L_.patientClass == 6) {
             Node& swollen = sprite(p["face"]);
             swollen.x = Fw / 2;
             swollen.y = Fh / 2;
             swollen.visible = !st.xray;
             face.children.push_back({1, &swollen});
         }
+        const engine::Point rashes[3] = {L_.rash1, L_.rash2, L_.rash3};
         for (int s = 0; s < 3; ++s) {
             Node& rash = sprite("dia_injury8_1.png");
-            rash.x = L_.rash[s][0];
-            rash.y = L_.rash[s][1];
+            rash.x = rashes[s].x;
+            rash.y = rashes[s].y;
             rash.visible = st.rash;
             face.children.push_back({3, &rash});
         }
         Node& redL = sprite("dia_injury7_2.png");
         Node& redR = sprite("dia_injury7_2.png");
-        redL.x = L_.bloodLX;
-        redL.y = L_.bloodLY;
-        redR.x = L_.bloodRX;
-        redR.y = L_.bloodRY;
+        redL.x = L_.bloodEyeLeft.x;
+        redL.y = L_.bloodEyeLeft.y;
+        redR.x = L_.bloodEyeRight.x;
+        redR.y = L_.bloodEyeRight.y;
         redL.visible = redR.visible = st.redEyes;
-        Node& sty = sprite(L_.cls == 4 ? "dia_injury9_4.png" : "dia_injury9_3.png");
-        sty.x = L_.styX;
-        sty.y = L_.styY;
+        Node& sty = sprite(L_.patientClass == 4 ? "dia_injury9_4.png" : "dia_injury9_3.png");
+        sty.x = L_.soreEyeRight.x;
+        sty.y = L_.soreEyeRight.y;
         sty.visible = st.sty;
         Node& heart = sprite("dia_zoom_heart_1.png");
         heart.scale = 0.5;
         heart.x = Wc / 2 + heart.w / 2 - 40;
-        heart.y = 4 * Hc / 5 - L_.r;
+        heart.y = 4 * Hc / 5 - L_.heartDrop;
         heart.visible = st.xray;
         Node& brokenL = sprite("dia_injury12_1.png");
         Node& brokenR = sprite("dia_injury12_2.png");
-        brokenL.x = body.x + L_.brokenL;
-        brokenR.x = body.x + L_.brokenR;
+        brokenL.x = body.x + L_.castLeftShift;
+        brokenR.x = body.x + L_.castRightShift;
         brokenL.y = brokenR.y = body.y;
         brokenL.visible = brokenR.visible = st.xray;
         body.children.push_back({0, &brokenL});
         body.children.push_back({0, &brokenR});
         // treatment covers and the ice bag (the world art's pictures)
         Node& faceCover = sprite("dia_img_Treat11_3_5.png");
-        faceCover.x = L_.overlayFaceX;
-        faceCover.y = L_.overlayFaceY;
+        faceCover.x = L_.overlayFace.x;
+        faceCover.y = L_.overlayFace.y;
         faceCover.visible = st.wrapped;
-        hair.children.push_back({0, &faceCover});
+        hair.children.push_back({2, &faceCover});
         Node& bodyCover = sprite("dia_img_Treat11_9_5.png");
         bodyCover.x = 200;
-        bodyCover.y = L_.overlayBodyY;
+        bodyCover.y = L_.overlayBody.y;
         bodyCover.visible = st.wrapped;
         Node& ice = sprite("dia_img_Treat5_2.png");
         ice.visible = st.iceCold || st.iceBump;
-        const bool onFace = L_.cls == 4 || L_.cls == 6;
-        double rx = onFace ? Fw / 2 : hair.w / 2;
-        double ry = onFace ? Fh / 2 + ice.h / 2 + 50 : hair.h / 2 + ice.h / 2 - 40;
+        // On the hair for every patient: for a fever over the forehead, on a bump
+        // right over it.
         if (st.iceCold) {
-            ry += 85;
-        } else if (L_.cls == 2) {
-            rx += 30, ry += 50;
-        } else if (L_.cls == 5 || L_.cls == 6) {
-            rx += 40, ry += 60;
+            ice.x = hair.w / 2;
+            ice.y = hair.h / 2 + ice.h / 2 - 40 + 85;
         } else {
-            rx += 50, ry += 70;
+            ice.x = L_.swollen.x;
+            ice.y = L_.swollen.y + 8;
         }
-        ice.x = rx;
-        ice.y = ry;
-        (onFace ? face : hair).children.push_back({5, &ice});
+        hair.children.push_back({5, &ice});
         if (st.xray) {
             browL.visible = browR.visible = whites.visible = lidL.visible = lidR.visible = false;
             eyeL.visible = eyeR.visible = false;
@@ -335,7 +291,7 @@ class Patient {
 
     Pictures& pics_;
     int set_;
-    Layout L_;
+    const PatientLayout& L_;
     std::vector<std::unique_ptr<Node>> nodes_;
 };
 
@@ -497,39 +453,18 @@ void zoomScreen(cairo_t* cr, double ox, double oy, double h, const std::string& 
     label(cr, text, ox + 8, oy + h + 26);
 }
 
-struct EyeZoom {
-    int x, dy, x2, dy2;
-};
-const EyeZoom kEyeZoom[8] = {{},
-                             {75, 15, 75, 0},
-                             {82, 21, 77, 6},
-                             {75, 12, 77, 3},
-                             {73, 19, 77, 6},
-                             {80, 20, 77, 6},
-                             {75, 18, 77, 6},
-                             {70, 15, 77, 5}};
-const char* kPupil[8] = {"",
-                         "chara1_eye1_2.png",
-                         "chara2_eye1_2.png",
-                         "chara3_eye1_2.png",
-                         "chara4_eye1_2.png",
-                         "chara6_eye1_2.png",
-                         "chara7_eye1_2.png",
-                         "chara5_eye1_2.png"};
-
 // Eye view of the patient of picture set `set`: white screen, pupils (and
 // marks) behind the zoomed face, as the zoom layer adds them.
 void eyeView(cairo_t* cr, Pictures& pics, int set, const std::string& face, bool red, bool sty,
              double gaze) {
-    const int cls = kLayouts[set].cls;
-    const EyeZoom z = kEyeZoom[cls];
+    const PatientLayout& row = PatientLayout::forPictureSet(set);
     const double h = 800;
     cairo_set_source_rgb(cr, 1, 1, 1);
     cairo_paint(cr);
-    const std::string pupil = kPupil[cls];
+    const std::string pupil = "chara" + std::to_string(set) + "_eye1_2.png";
     const double e = H(pics.get(pupil));
-    const double lx = z.x, ly = h / 2 - e / 2 + z.dy;
-    const double rx = 480 - z.x2, ry = ly - z.dy2;
+    const double lx = row.pupilLeft.x, ly = h / 2 - e / 2 + row.pupilLeft.y;
+    const double rx = 480 - row.pupilRight.x, ry = ly - row.pupilRight.y;
     if (red) {
         put(cr, pics, "dia_injury7_1.png", lx, ly);
         put(cr, pics, "dia_injury7_1.png", rx, ry);
@@ -537,7 +472,7 @@ void eyeView(cairo_t* cr, Pictures& pics, int set, const std::string& face, bool
     put(cr, pics, pupil, lx + 15 * std::cos(gaze), ly + 15 * std::sin(gaze));
     put(cr, pics, pupil, rx + 15 * std::cos(gaze), ry + 15 * std::sin(gaze));
     if (sty)
-        put(cr, pics, "dia_injury9_1.png", rx, h / 2 + (cls == 6 ? 15 : 25));
+        put(cr, pics, "dia_injury9_1.png", rx, h / 2 + row.styeLift);
     put(cr, pics, face, 240, h / 2);
 }
 

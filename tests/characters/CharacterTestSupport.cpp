@@ -2,26 +2,22 @@
 
 #include <cmath>
 
-#include "app/ResourceManager.h"
+#include "PackagedTree.h"
+#include "StoreVisit.h"
 #include "characters/CharacterFactory.h"
 #include "data/ConditionDataManager.h"
 #include "data/DataManager.h"
 #include "data/MedicalNoteData.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/core/AutoreleasePool.h"
-#include "engine/io/FileUtils.h"
 #include "engine/platform/Random.h"
 #include "engine/scene/Director.h"
-#include "engine/scene/TextureCache.h"
 
 namespace chartest {
 
 void CharacterTest::SetUp() {
     HeadlessFixture::SetUp();
-    auto& files = engine::FileUtils::instance();
-    files.setResourceRoot(SUNNYWARD_RESOURCE_ROOT);
-    files.setSearchPaths(ResourceManager::searchPaths());
-    engine::TextureCache::instance().removeAll();
+    PackagedTree::use();
     engine::Random::srand48(7);
     scene_ = engine::Scene::create();
     engine::Director::instance().runWithScene(scene_);
@@ -40,21 +36,12 @@ AbstractCharacter* CharacterTest::enter(int character, const std::vector<Complai
                                         bool xray) {
     DataManager* store = DataManager::shareDataManager();
     store->resetAll();
-    store->setCharSelected(static_cast<Character>(character));
     store->setIsXRay(xray);
     engine::Array<ConditionData> list;
     for (const auto& c : complaints) {
-        ConditionData* data = ConditionData::create();
-        data->setSceneId(c.sceneId);
-        data->setDiseaseId(c.diseaseId);
-        list.emplace_back(data);
+        list.emplace_back(StoreVisit::complaint(c.sceneId, c.diseaseId));
     }
-    ConditionDataManager* visit = ConditionDataManager::create();
-    visit->setCondition_list(list);
-    store->setConditionDataManager(visit);
-    MedicalNoteData* note = MedicalNoteData::create();
-    note->setAllCheckResult(list);
-    store->setMedicalNoteData(note);
+    StoreVisit::admit(character, list);
 
     character_ = CharacterFactory::create(character);
     if (character_ != nullptr) {
@@ -71,16 +58,6 @@ void CharacterTest::holdStill() {
 
 void CharacterTest::step(float seconds) {
     stepFrames(static_cast<int>(std::ceil(seconds / kFrame - 1e-3)));
-}
-
-std::vector<std::string> CharacterTest::playedEffects() const {
-    std::vector<std::string> files;
-    for (const auto& event : engine::AudioEngine::instance().eventLog()) {
-        if (event.action == "playEffect") {
-            files.push_back(event.file);
-        }
-    }
-    return files;
 }
 
 ConditionData* CharacterTest::condition(int diseaseId) const {

@@ -31,8 +31,6 @@ class CharacterTest : public HeadlessFixture {
     void holdStill();
     // Steps whole frames until at least `seconds` of virtual time have passed.
     void step(float seconds);
-    // Files of the sound effects played since the patient entered.
-    std::vector<std::string> playedEffects() const;
     // The condition of the visit with that disease id (first one).
     ConditionData* condition(int diseaseId) const;
     void setXRay(bool on);

@@ -4,16 +4,14 @@
 //
 //   patient_sheet OUTDIR [RESOURCE_ROOT]
 
-#include <SDL.h>
-#include <SDL_image.h>
-
 #include <cstdio>
 #include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
 
-#include "app/ResourceManager.h"
+#include "SheetCamera.h"
+#include "StoreVisit.h"
 #include "characters/AbstractCharacter.h"
 #include "characters/CharacterFactory.h"
 #include "data/ConditionDataManager.h"
@@ -22,10 +20,6 @@
 #include "engine/actions/CallFunc.h"
 #include "engine/actions/DelayTime.h"
 #include "engine/actions/Sequence.h"
-#include "engine/io/FileUtils.h"
-#include "engine/platform/sdl/ShellOptions.h"
-#include "engine/platform/sdl/ShellSession.h"
-#include "engine/render/sdl/SdlRenderer.h"
 #include "engine/scene/ColorLayer.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
@@ -63,22 +57,12 @@ const char* kFont = "fonts/APJapanesefontH.ttf";
 engine::Array<engine::Ref> keepAlive;
 
 AbstractCharacter* admit(int character, const std::vector<Complaint>& complaints) {
-    DataManager* store = DataManager::shareDataManager();
-    store->setCharSelected(static_cast<Character>(character));
     engine::Array<ConditionData> list;
     for (const auto& c : complaints) {
-        ConditionData* data = ConditionData::create();
-        data->setSceneId(c.scene);
-        data->setDiseaseId(c.disease);
-        list.emplace_back(data);
+        list.emplace_back(StoreVisit::complaint(c.scene, c.disease));
     }
-    ConditionDataManager* visit = ConditionDataManager::create();
-    visit->setCondition_list(list);
-    MedicalNoteData* note = MedicalNoteData::create();
-    keepAlive.emplace_back(visit);
-    keepAlive.emplace_back(note);
-    store->setConditionDataManager(visit);
-    store->setMedicalNoteData(note);
+    keepAlive.emplace_back(StoreVisit::admit(character, list));
+    keepAlive.emplace_back(DataManager::shareDataManager()->getMedicalNoteData());
     AbstractCharacter* patient = CharacterFactory::create(character);
     patient->stopAllActions();  // no random idle move in the shot
     return patient;
@@ -118,41 +102,11 @@ void schedule(AbstractCharacter* patient, const Look& look, float total) {
          engine::CallFunc::create([patient, prepare] { prepare(patient); })}));
 }
 
-// Saves only `region` (window pixels, top-left origin) of the next frame.
-bool shootRegion(engine::ShellSession& session, SDL_Rect region, const std::string& path) {
-    engine::Director::instance().drawScene();
-    SDL_Surface* frame = session.renderer().readPixels();
-    if (frame == nullptr) {
-        std::fprintf(stderr, "cannot read the frame: %s\n", SDL_GetError());
-        return false;
-    }
-    SDL_Surface* part =
-        SDL_CreateRGBSurfaceWithFormat(0, region.w, region.h, 24, SDL_PIXELFORMAT_RGB24);
-    const bool saved = part != nullptr && SDL_BlitSurface(frame, &region, part, nullptr) == 0 &&
-                       IMG_SavePNG(part, path.c_str()) == 0;
-    SDL_FreeSurface(part);
-    SDL_FreeSurface(frame);
-    if (saved) {
-        std::printf("wrote %s\n", path.c_str());
-    }
-    return saved;
-}
-
-bool shoot(engine::ShellSession& session, const std::string& path) {
-    std::string error;
-    if (!session.renderer().saveScreenshot(path, error)) {
-        std::fprintf(stderr, "%s\n", error.c_str());
-        return false;
-    }
-    std::printf("wrote %s\n", path.c_str());
-    return true;
-}
-
 constexpr float kCellWidth = 480;   // design points at scale 1
 constexpr float kCellHeight = 940;  // body, head and hair
 constexpr float kLabelWidth = 170;
 
-bool drawSheet(engine::ShellSession& session, const Sheet& sheet, const std::string& dir) {
+bool drawSheet(SheetCamera& camera, const Sheet& sheet, const std::string& dir) {
     auto& director = engine::Director::instance();
     const engine::Size win = director.getWinSize();
     engine::Scene* scene = engine::Scene::create();
@@ -188,7 +142,7 @@ bool drawSheet(engine::ShellSession& session, const Sheet& sheet, const std::str
     for (int i = 0; i < frames; ++i) {
         director.mainLoop(kFrame, false);
     }
-    return shoot(session, dir + "/" + sheet.file);
+    return camera.shoot(dir + "/" + sheet.file);
 }
 
 void showAll(AbstractCharacter* c, std::initializer_list<engine::Sprite*> parts) {
@@ -197,6 +151,14 @@ void showAll(AbstractCharacter* c, std::initializer_list<engine::Sprite*> parts)
         if (part != nullptr) {
             part->setVisible(true);
         }
+    }
+}
+
+// The ice bag as the game lands it on a bump: right over it.
+void iceOnBump(AbstractCharacter* c) {
+    if (engine::Sprite* ice = c->getSwollenDiseaseVisible()) {
+        ice->setPosition(c->getSwollenPosition() + Point(0, 8));
+        ice->setVisible(true);
     }
 }
 
@@ -214,9 +176,7 @@ std::vector<Sheet> sheets() {
           {"cold (mouth, eyelids)", {{1, 1}}, nullptr},
           {"feverish cold", {{1, 7}}, nullptr},
           {"rash + cream", {{1, 16}}, [](AbstractCharacter* c) { c->showRashTreat(0); }},
-          {"bump + ice bag",
-           {{1, 17}},
-           [](AbstractCharacter* c) { showAll(c, {c->getSwollenDiseaseVisible()}); }}}},
+          {"bump + ice bag", {{1, 17}}, [](AbstractCharacter* c) { iceOnBump(c); }}}},
         {"patients_2_symptoms.png",
          false,
          s,
@@ -261,7 +221,7 @@ std::vector<Sheet> sheets() {
 
 // Each patient's head at full size: healthy, every head symptom at once,
 // eye complaints, X-ray.
-bool drawHeads(engine::ShellSession& session, const std::string& dir) {
+bool drawHeads(SheetCamera& camera, const std::string& dir) {
     const std::vector<Complaint> many = {{1, 1}, {1, 16}, {1, 17}, {1, 18}};
     const std::vector<Complaint> eyes = {{2, 5}, {2, 6}};
     bool ok = true;
@@ -280,7 +240,8 @@ bool drawHeads(engine::ShellSession& session, const std::string& dir) {
             cell->setPosition(Point(kCellWidth * (i + 0.5f), win.height - kCellHeight));
             scene->addChild(cell);
             if (i == 1) {
-                showAll(patient, {patient->getSwollenDiseaseVisible(), patient->getRash1Treat()});
+                showAll(patient, {patient->getRash1Treat()});
+                iceOnBump(patient);
             }
             if (i == 3) {
                 DataManager::shareDataManager()->setIsXRay(true);
@@ -293,8 +254,45 @@ bool drawHeads(engine::ShellSession& session, const std::string& dir) {
         // The heads only, two looks a picture so that details stay readable.
         const int w = static_cast<int>(2 * kCellWidth), h = 600;
         const std::string stem = dir + "/head_class" + std::to_string(p);
-        ok = shootRegion(session, {0, 0, w, h}, stem + "_healthy_symptoms.png") && ok;
-        ok = shootRegion(session, {w, 0, w, h}, stem + "_eyes_xray.png") && ok;
+        ok = camera.shootRegion(0, 0, w, h, stem + "_healthy_symptoms.png") && ok;
+        ok = camera.shootRegion(w, 0, w, h, stem + "_eyes_xray.png") && ok;
+    }
+    return ok;
+}
+
+// Each patient's head at full size with the eyes shut half way through a
+// blink: healthy and with a cold's drooping lids. A shut eye shows the lid only.
+bool drawBlinks(SheetCamera& camera, const std::string& dir) {
+    const std::vector<std::vector<Complaint>> visits = {{}, {{1, 1}}};
+    bool ok = true;
+    for (int p = 1; p <= kPatients; ++p) {
+        auto& director = engine::Director::instance();
+        const engine::Size win = director.getWinSize();
+        engine::Scene* scene = engine::Scene::create();
+        scene->addChild(engine::ColorLayer::create({236, 240, 232, 255}), -10);
+        DataManager::shareDataManager()->setIsXRay(false);
+        std::vector<AbstractCharacter*> patients;
+        for (size_t i = 0; i < visits.size(); ++i) {
+            engine::Node* cell = engine::Node::create();
+            AbstractCharacter* patient = admit(p, visits[i]);
+            place(cell, patient, 1.0f);
+            cell->setPosition(Point(kCellWidth * (i + 0.5f), win.height - kCellHeight));
+            scene->addChild(cell);
+            patients.push_back(patient);
+        }
+        director.runWithScene(scene);
+        director.mainLoop(kFrame, false);
+        for (AbstractCharacter* patient : patients) {
+            patient->runIdleMove(8);
+        }
+        // The lids are down from 0.3 s to 0.5 s.
+        for (int i = 0; i < static_cast<int>(0.4f / kFrame); ++i) {
+            director.mainLoop(kFrame, false);
+        }
+        const int w = static_cast<int>(2 * kCellWidth), h = 600;
+        ok = camera.shootRegion(0, 0, w, h,
+                                dir + "/head_class" + std::to_string(p) + "_blink.png") &&
+             ok;
     }
     return ok;
 }
@@ -310,27 +308,19 @@ int main(int argc, char** argv) {
     std::filesystem::create_directories(dir);
     const std::string root = argc > 2 ? argv[2] : SUNNYWARD_RESOURCE_ROOT;
 
-    engine::ShellOptions options;
-    options.headless = true;
-    options.width = static_cast<int>(4 * kCellWidth);  // room for the four heads
-    options.height = static_cast<int>(5 * kCellHeight * 0.45f + 30);
-    engine::ShellSession session(options, root);
-    std::string error;
-    if (!session.open(error)) {
-        std::fprintf(stderr, "%s\n", error.c_str());
+    const int width = static_cast<int>(4 * kCellWidth);  // room for the four heads
+    const int height = static_cast<int>(5 * kCellHeight * 0.45f + 30);
+    SheetCamera camera(width, height, root, static_cast<float>(width));
+    if (!camera.open()) {
         return 1;
     }
-    auto& director = engine::Director::instance();
-    director.setDesignResolutionFixedWidth(static_cast<float>(options.width));
-    engine::FileUtils::instance().setSearchPaths(ResourceManager::searchPaths());
 
     bool ok = true;
     for (const Sheet& sheet : sheets()) {
-        ok = drawSheet(session, sheet, dir) && ok;
+        ok = drawSheet(camera, sheet, dir) && ok;
     }
-    ok = drawHeads(session, dir) && ok;
-    director.reset();
+    ok = drawHeads(camera, dir) && ok;
+    ok = drawBlinks(camera, dir) && ok;
     keepAlive.clear();
-    session.close();
     return ok ? 0 : 1;
 }

@@ -89,6 +89,9 @@ TEST_F(ClinicRoomTest, PatientWalksInForFiveSecondsAndTheNoteOpensHalfASecondLat
     EXPECT_FLOAT_EQ(patient->getRotation(), 0);
 }
 
+// Pattern 4 of "sickpattern.plist": gut germs only, no cold.
+constexpr int kGutGermsPattern = 4;
+
 struct VoiceCase {
     const char* name;
     bool noteShown;
@@ -109,8 +112,10 @@ TEST_P(RandomVoiceTest, SpeaksOnlyWhenNothingElseIsGoingOn) {
     for (int i = 0; i < 8; ++i) {
         room_->runRandonSound();
     }
-    // Patient 7 speaks the voice lines of screen position 5.
-    const int complaints = timesPlayed("chara5_3.ogg") + timesPlayed("chara5_4.ogg");
+    // Patient 7 speaks the voice lines of screen position 5 (with a cold:
+    // pattern 0 is one).
+    const int complaints = timesPlayed("chara5_3.ogg") + timesPlayed("chara5_4.ogg") +
+                           timesPlayed("chara5_3_cold.ogg") + timesPlayed("chara5_4_cold.ogg");
     EXPECT_EQ(complaints, c.speaks ? 8 : 0);
     EXPECT_EQ(playedEffects().size(), static_cast<size_t>(complaints));
 }
@@ -123,7 +128,7 @@ INSTANTIATE_TEST_SUITE_P(States, RandomVoiceTest,
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ClinicRoomTest, BothComplaintsComeUpAndTheSecondStopsTheVoicesFirst) {
-    enterRoom(1);
+    enterRoom(1, kGutGermsPattern);
     room_->setIsShowNote(false);
     clearAudio();
     for (int i = 0; i < 40; ++i) {
@@ -140,11 +145,54 @@ TEST_F(ClinicRoomTest, PatientComplainsEveryFifteenSecondsOnceTheNoteIsPutAway) 
     startExamination();
     clearAudio();
     stepFrames(framesOf(15.0) - 30);
-    auto complaints = [&] { return timesPlayed("chara2_3.ogg") + timesPlayed("chara2_4.ogg"); };
+    auto complaints = [&] {
+        return timesPlayed("chara2_3_cold.ogg") + timesPlayed("chara2_4_cold.ogg");
+    };
     const int before = complaints();
     stepFrames(framesOf(30.0));
     EXPECT_EQ(complaints() - before, 2);
 }
+
+// A cold is heard in the complaints: while the visit has a cold or a
+// feverish cold that is not cured, the patient says the cold versions of
+// lines 3 and 4 (a sniff or a cough after the words), otherwise the plain
+// ones.
+struct ColdVoiceCase {
+    const char* name;
+    int pattern;
+    bool coldCured;
+    bool sniffs;
+};
+
+class ColdVoiceTest : public ClinicTest, public ::testing::WithParamInterface<ColdVoiceCase> {};
+
+TEST_P(ColdVoiceTest, ComplaintsSniffOnlyWhileACold) {
+    const ColdVoiceCase& c = GetParam();
+    enterRoom(5, c.pattern);  // patient 5: the voice of screen position 6
+    room_->setIsShowNote(false);
+    if (c.coldCured) {
+        for (const auto& condition :
+             DataManager::shareDataManager()->getConditionDataManager()->getCondition_list()) {
+            condition->setClearFlag(true);
+        }
+    }
+    clearAudio();
+    for (int i = 0; i < 12; ++i) {
+        room_->runRandonSound();
+    }
+    const int cold = timesPlayed("chara6_3_cold.ogg") + timesPlayed("chara6_4_cold.ogg");
+    const int plain = timesPlayed("chara6_3.ogg") + timesPlayed("chara6_4.ogg");
+    EXPECT_EQ(cold, c.sniffs ? 12 : 0);
+    EXPECT_EQ(plain, c.sniffs ? 0 : 12);
+}
+
+INSTANTIATE_TEST_SUITE_P(Visits, ColdVoiceTest,
+                         ::testing::Values(ColdVoiceCase{"Cold", 0, false, true},
+                                           ColdVoiceCase{"FeverishCold", 1, false, true},
+                                           ColdVoiceCase{"ColdCured", 0, true, false},
+                                           ColdVoiceCase{"GutGermsOnly", kGutGermsPattern, false,
+                                                         false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 struct PageCase {
     const char* name;

@@ -2,9 +2,9 @@
 
 #include <cmath>
 
+#include "PackagedTree.h"
 #include "app/AbstractScene.h"
 #include "app/Common.h"
-#include "app/ResourceManager.h"
 #include "clinic/ClinicRoomLayer.h"
 #include "clinic/ClinicRoomScene.h"
 #include "data/ConditionDataManager.h"
@@ -24,10 +24,8 @@ namespace clinictest {
 void ClinicTest::SetUp() {
     AbstractScene::clearSceneList();
     HeadlessFixture::SetUp();
-    auto& files = engine::FileUtils::instance();
-    files.reset();
-    files.setResourceRoot(SUNNYWARD_RESOURCE_ROOT);
-    files.setSearchPaths(ResourceManager::searchPaths());
+    engine::FileUtils::instance().reset();
+    PackagedTree::use();
     engine::Language::setOverride(engine::Language::Other);
     Common::resetCachesForTests();
     engine::TextureCache::instance().removeAll();
@@ -94,26 +92,23 @@ void ClinicTest::showAlone(engine::Node* node) {
     stepFrames(1);
 }
 
+void ClinicTest::examineWith(int character, int pattern) {
+    enterRoom(character, pattern);
+    startExamination();
+    stepFrames(framesOf(1.5));
+    clearAudio();
+}
+
+void ClinicTest::restart() {
+    TearDown();
+    SetUp();
+    scene_ = nullptr;
+    room_ = nullptr;
+    note_ = nullptr;
+}
+
 int ClinicTest::framesOf(double seconds) {
     return static_cast<int>(std::lround(seconds * 60));
-}
-
-std::vector<std::string> ClinicTest::playedEffects() const {
-    std::vector<std::string> files;
-    for (const auto& event : engine::AudioEngine::instance().eventLog()) {
-        if (event.action == "playEffect") {
-            files.push_back(event.file);
-        }
-    }
-    return files;
-}
-
-int ClinicTest::timesPlayed(const std::string& file) const {
-    int count = 0;
-    for (const auto& played : playedEffects()) {
-        count += played == file ? 1 : 0;
-    }
-    return count;
 }
 
 void ClinicTest::clearAudio() {

@@ -35,6 +35,11 @@ class ClinicTest : public HeadlessFixture {
     // Steps until the balloon is there, taps it and waits until the sheet is
     // put away and the room's controls are on.
     void startExamination();
+    // Enters the room, starts the examination, lets the buttons pop in and the menu
+    // settle, and forgets the sounds so far.
+    void examineWith(int character, int pattern);
+    // A fresh run for the next case of a table.
+    void restart();
     // Taps the note's tab and lets the slide finish.
     void tapTab();
     // Shows `node` alone in a new running scene (a child of the room tested
@@ -43,9 +48,6 @@ class ClinicTest : public HeadlessFixture {
 
     // Frames of `seconds` (rounded to the nearest frame).
     static int framesOf(double seconds);
-    // Effect files played since the last clearAudio().
-    std::vector<std::string> playedEffects() const;
-    int timesPlayed(const std::string& file) const;
     void clearAudio();
     // Analytics since SetUp as "view NAME" / "event CATEGORY/ACTION/LABEL/VALUE".
     static std::vector<std::string> analytics();

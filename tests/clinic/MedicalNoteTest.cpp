@@ -150,6 +150,24 @@ TEST_F(MedicalNoteTest, BalloonPutsTheSheetAwayAndHandsTheRoomItsControls) {
     EXPECT_TRUE(DataManager::shareDataManager()->getIsAllowTouchScreen());
 }
 
+TEST_F(MedicalNoteTest, StartingTheExaminationBeforeTheBalloonIsUpIsIgnored) {
+    enterRoom(2);
+    waitForNote();
+    stepNoteTo(3.0);  // the marks are still going down
+    ASSERT_EQ(note_->getBalloon(), nullptr);
+    note_->setOptionNoteHeathPopup();  // used to crash: no balloon yet
+    stepFrames(framesOf(1.0));
+    EXPECT_FALSE(note_->getIsCheckShowNote());
+    EXPECT_EQ(note_->getPosition(), Point(0, 0));
+    EXPECT_TRUE(room_->getIsShowNote());
+    EXPECT_FALSE(room_->getPauseMenu()->isTouchEnabled());
+    // The balloon still comes and still starts the examination.
+    startExamination();
+    EXPECT_TRUE(note_->getIsCheckShowNote());
+    EXPECT_FALSE(note_->getBalloon()->isVisible());
+    EXPECT_TRUE(room_->getPauseMenu()->isTouchEnabled());
+}
+
 TEST_F(MedicalNoteTest, TabBringsTheSheetDownAndTakesThePauseButtonAwayThenGivesItBack) {
     enterRoom();
     startExamination();

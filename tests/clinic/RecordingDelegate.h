@@ -9,10 +9,19 @@ namespace clinictest {
 
 // A stand-in for the room: every delegate call is kept as a line such as
 // "zoomPartCharacter 3" or "showZoomLayer true", so that a child of the room
-// can be tested on its own.
+// (the tool menu, the button column, the picker, the zoom view) can be tested on its own.
 class RecordingDelegate : public ClinicRoomDelegate {
   public:
     std::vector<std::string> calls;
+
+    // How many times `call` was made, e.g. count("showHealLayer true").
+    int count(const std::string& call) const {
+        int n = 0;
+        for (const auto& c : calls) {
+            n += c == call ? 1 : 0;
+        }
+        return n;
+    }
 
     void activeButton(int page, int moved, bool forward) override {
         add("activeButton " + std::to_string(page) + " " + std::to_string(moved) + flag(forward));

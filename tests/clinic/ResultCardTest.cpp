@@ -39,14 +39,6 @@ class ResultCardTest : public ClinicTest {
         stepSeconds(5.4);
         return room_->getResultLayer();
     }
-    // A fresh run for the next case of a table.
-    void restart() {
-        TearDown();
-        SetUp();
-        scene_ = nullptr;
-        room_ = nullptr;
-        note_ = nullptr;
-    }
     static ConditionDataManager* conditions() {
         return DataManager::shareDataManager()->getConditionDataManager();
     }

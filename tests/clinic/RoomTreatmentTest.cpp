@@ -33,20 +33,6 @@ constexpr int kNosebleedPattern = 19;
 
 class RoomTreatmentTest : public ToolMenuTest {
   protected:
-    void examineWith(int pattern, int character = 1) {
-        enterRoom(character, pattern);
-        startExamination();
-        stepFrames(framesOf(1.5));
-        clearAudio();
-    }
-    // A fresh run for the next case of a table.
-    void restart() {
-        TearDown();
-        SetUp();
-        scene_ = nullptr;
-        room_ = nullptr;
-        note_ = nullptr;
-    }
     RoomTreatment* treatment() const { return menu()->getTreatment(); }
     HealSequence* heal() const { return room_->getHealSequence(); }
     // Picks the tool up with a real drag onto the room, then holds it with
@@ -132,7 +118,7 @@ TEST_F(RoomTreatmentTest, EachToolHitsOnlyWithinItsReach) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE("tool " + std::to_string(c.tool) + " at " + std::to_string(c.d));
-        examineWith(c.pattern);
+        examineWith(1, c.pattern);
         holdAt(c.tool, c.target, Point(c.d, 0));
         EXPECT_EQ(treatment()->getIsHit(), c.hit);
         if (c.tool == ToolMedicine) {
@@ -148,7 +134,7 @@ TEST_F(RoomTreatmentTest, EachToolHitsOnlyWithinItsReach) {
         {0, false}, {0.5f, true}, {15, true}, {15.5f, false}};
     for (const auto& [d, treats] : cream) {
         SCOPED_TRACE("cream at " + std::to_string(d));
-        examineWith(kRashPattern);
+        examineWith(1, kRashPattern);
         holdAt(ToolRash, [&, d = d] { return creamAt(1, d); });
         EXPECT_EQ(treatment()->isRashSpotTreated(1), treats);
         EXPECT_EQ(timesPlayed("22_nurigusuri_free.ogg"), treats ? 1 : 0);
@@ -176,7 +162,7 @@ TEST_F(RoomTreatmentTest, EachRoomCureHandsOverOnceAndEndsTheVisit) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        examineWith(c.pattern);
+        examineWith(1, c.pattern);
         ASSERT_TRUE(uncured(c.disease));
         using T = RoomTreatment::Target;
         double handOver = 2.0;
@@ -219,7 +205,7 @@ TEST_F(RoomTreatmentTest, EachRoomCureHandsOverOnceAndEndsTheVisit) {
 
 TEST_F(RoomTreatmentTest, WrongToolsProtestAndCureNothing) {
     // The ice bag with neither fever nor bump: a flinch, the protest, the ice fades.
-    examineWith(kColdPattern);
+    examineWith(1, kColdPattern);
     holdAt(ToolIceBag, RoomTreatment::Target::FaceTop, Point(0, 40));
     letGo();
     stepSeconds(0.6);
@@ -232,7 +218,7 @@ TEST_F(RoomTreatmentTest, WrongToolsProtestAndCureNothing) {
 
     // The medicine without a cold: the protest 2 s later, nothing cured.
     restart();
-    examineWith(kNosebleedPattern);
+    examineWith(1, kNosebleedPattern);
     holdAt(ToolMedicine, RoomTreatment::Target::Mouth, Point(10, 0));
     letGo();
     EXPECT_TRUE(isPlaying("chara1_6.ogg"));
@@ -243,7 +229,7 @@ TEST_F(RoomTreatmentTest, WrongToolsProtestAndCureNothing) {
 
     // The cream on the spots' places when there is no rash: nothing at all.
     restart();
-    examineWith(kColdPattern);
+    examineWith(1, kColdPattern);
     holdAt(ToolRash, [this] { return creamAt(0, 5); });
     placeAt(creamAt(1, 5));
     placeAt(creamAt(2, 5));
@@ -263,7 +249,7 @@ TEST_F(RoomTreatmentTest, RubbingReactsOncePerRubAndOneAtATime) {
     };
     for (const Case& c : {Case{ToolAntiseptic, 0.4}, Case{ToolToothBrush, 0.9}}) {
         SCOPED_TRACE("tool " + std::to_string(c.tool));
-        examineWith(kColdPattern);
+        examineWith(1, kColdPattern);
         const Point face = RoomTreatment::worldPositionOf(room_->getPatient()->getFaceChar());
         holdAt(c.tool, [&] { return face; });
         EXPECT_TRUE(treatment()->getIsOnFace());
@@ -285,7 +271,7 @@ TEST_F(RoomTreatmentTest, RubbingReactsOncePerRubAndOneAtATime) {
 // Two cures close together in the room view: the second waits for the
 // first sequence and gets its own.
 TEST_F(RoomTreatmentTest, SecondCureDuringASequenceGetsItsOwn) {
-    examineWith(38);  // a cold, a rash, a nosebleed and a complaint of the zoom views
+    examineWith(1, 38);  // a cold, a rash, a nosebleed and a complaint of the zoom views
     using T = RoomTreatment::Target;
     holdAt(ToolMedicine, T::Mouth, Point(10, 0));
     letGo();
@@ -309,7 +295,7 @@ TEST_F(RoomTreatmentTest, SecondCureDuringASequenceGetsItsOwn) {
 // While the patient walks to or from the X-ray corner a cure is held in the
 // store for the walk's end; the ice still fades from the head.
 TEST_F(RoomTreatmentTest, CureDuringTheXRayWalkIsHeldForItsEnd) {
-    examineWith(kBumpPattern);
+    examineWith(1, kBumpPattern);
     DataManager* store = DataManager::shareDataManager();
     store->setIsCheckMoving(true);
     holdAt(ToolIceBag, RoomTreatment::Target::FaceTop, Point(0, 40));
@@ -329,7 +315,7 @@ TEST_F(RoomTreatmentTest, CureDuringTheXRayWalkIsHeldForItsEnd) {
 
     // The medicine during a walk: held too.
     restart();
-    examineWith(kColdPattern);
+    examineWith(1, kColdPattern);
     store->setIsCheckMoving(true);
     holdAt(ToolMedicine, RoomTreatment::Target::Mouth, Point(10, 0));
     letGo();
@@ -348,7 +334,7 @@ TEST_F(RoomTreatmentTest, PlasterWrapsWhereItIsLetGo) {
         {"face", 1}, {"upper body", 2}, {"body", 3}, {"near its slot", 0}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        examineWith(kColdPattern);
+        examineWith(1, kColdPattern);
         AbstractCharacter* patient = room_->getPatient();
         const Point face = RoomTreatment::worldPositionOf(patient->getFaceChar());
         const Point body = RoomTreatment::worldPositionOf(patient->getBodyChar());

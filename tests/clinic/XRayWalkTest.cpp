@@ -42,21 +42,8 @@ DataManager* store() {
 
 class XRayWalkTest : public ToolMenuTest {
   protected:
-    void examineWith(int character, int pattern) {
-        enterRoom(character, pattern);
-        startExamination();
-        stepFrames(framesOf(1.5));  // the buttons pop in, the menu settles
-        clearAudio();
-        // The idle animation moves the patient's parts, not the patient; the
-        // random complaints only add sounds. Both stay as they are.
-    }
-    void restart() {
-        TearDown();
-        SetUp();
-        scene_ = nullptr;
-        room_ = nullptr;
-        note_ = nullptr;
-    }
+    // The idle animation moves the patient's parts, not the patient; the random
+    // complaints only add sounds: examineWith leaves both as they are.
     ButtonControlLayer* buttons() const { return room_->getButtonControl(); }
     HealSequence* heal() const { return room_->getHealSequence(); }
     engine::Sprite* background() const { return room_->getRoomBackground(); }

@@ -1,12 +1,7 @@
 #include "DataTestSupport.h"
 
-#include <fstream>
-#include <random>
-
-#include "app/GameLog.h"
 #include "engine/core/AutoreleasePool.h"
 #include "engine/io/FileUtils.h"
-#include "engine/platform/Log.h"
 
 namespace datatest {
 
@@ -14,38 +9,14 @@ void DataTest::TearDown() {
     engine::AutoreleasePool::instance().drain();
 }
 
-LogCapture::LogCapture() {
-    engine::Log::setSink(
-        [this](engine::Log::Priority, const std::string& tag, const std::string& message) {
-            if (tag == kGameLogTag || tag == engine::Log::defaultTag()) {
-                lines_.push_back(message);
-            }
-        });
-}
-
-LogCapture::~LogCapture() {
-    engine::Log::setSink({});
-}
-
 TempResourceDir::TempResourceDir() {
-    std::random_device seed;
-    path_ = std::filesystem::temp_directory_path() /
-            ("sw_data_test_" + std::to_string(seed()) + std::to_string(seed()));
-    std::filesystem::create_directories(path_);
     auto& files = engine::FileUtils::instance();
-    files.setResourceRoot(path_.string());
+    files.setResourceRoot(dir_.path());
     files.setSearchPaths({"plistfile"});
 }
 
-TempResourceDir::~TempResourceDir() {
-    std::error_code ignored;
-    std::filesystem::remove_all(path_, ignored);
-}
-
 void TempResourceDir::write(const std::string& name, const std::string& content) const {
-    const auto file = path_ / "plistfile" / name;
-    std::filesystem::create_directories(file.parent_path());
-    std::ofstream(file, std::ios::binary) << content;
+    dir_.write("plistfile/" + name, content);
 }
 
 std::string plist(const std::string& body) {

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "TempDir.h"
 #include "data/ConditionData.h"
 #include "engine/core/Array.h"
 
@@ -18,36 +19,20 @@ class DataTest : public ::testing::Test {
     void TearDown() override;
 };
 
-// Collects what the game logs while it lives; restores the default sink after.
-class LogCapture {
-  public:
-    LogCapture();
-    ~LogCapture();
-    LogCapture(const LogCapture&) = delete;
-    LogCapture& operator=(const LogCapture&) = delete;
-
-    const std::vector<std::string>& lines() const { return lines_; }
-    size_t count() const { return lines_.size(); }
-
-  private:
-    std::vector<std::string> lines_;
-};
-
 // A fresh resource root under the system temp dir, removed with the object.
 // The engine's file lookup points at it (search path "plistfile", where
 // `write` puts the files) until another one is installed.
 class TempResourceDir {
   public:
     TempResourceDir();
-    ~TempResourceDir();
     TempResourceDir(const TempResourceDir&) = delete;
     TempResourceDir& operator=(const TempResourceDir&) = delete;
 
-    const std::filesystem::path& path() const { return path_; }
+    std::filesystem::path path() const { return dir_.path(); }
     void write(const std::string& name, const std::string& content) const;
 
   private:
-    std::filesystem::path path_;
+    enginetest::TempDir dir_;
 };
 
 // A complete property-list document around `body`.

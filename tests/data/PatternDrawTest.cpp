@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "DataTestSupport.h"
+#include "LogCapture.h"
 #include "data/ConditionDataManager.h"
 #include "engine/platform/Random.h"
 
@@ -106,10 +107,10 @@ TEST_F(PatternDrawTest, FixedIndexPicksThatPatternEveryVisit) {
         EXPECT_EQ(diseaseIds(*manager), (std::vector<int>{7}));
         EXPECT_EQ(manager->getAdviceTxtId(), 4);
     }
-    datatest::LogCapture log;
+    LogCapture log;
     ConditionDataManager::setFixedPatternIndex(3);  // past the end: drawn at random, logged
     EXPECT_EQ(draw()->getAllList().size(), 1u);
-    EXPECT_EQ(log.count(), 1u);
+    EXPECT_EQ(log.lines().size(), 1u);
 }
 
 TEST_F(PatternDrawTest, RowsOutOfRangeAreLeftOutAndNamedOncePerFileLoad) {
@@ -143,16 +144,16 @@ TEST_F(PatternDrawTest, RowsOutOfRangeAreLeftOutAndNamedOncePerFileLoad) {
     dir.write(ConditionDataManager::kDiseaseFile, plist("<array>" + rows + "</array>"));
     for (int visit = 0; visit < 3; ++visit) {
         SCOPED_TRACE(visit);
-        datatest::LogCapture log;
+        LogCapture log;
         EXPECT_EQ(diseaseIds(*draw()), std::vector<int>{1});
-        EXPECT_EQ(log.lines(), visit == 0 ? expected : std::vector<std::string>{});
+        EXPECT_EQ(log.messages(), visit == 0 ? expected : std::vector<std::string>{});
     }
     // A changed file is a new load: its problems are news again.
     dir.write(ConditionDataManager::kDiseaseFile,
               plist("<array>" + rows + diseaseRow({1, 1, 1, 0, 1, 60, 1, 0, 0, 3}) + "</array>"));
-    datatest::LogCapture log;
+    LogCapture log;
     draw();
-    EXPECT_EQ(log.count(), expected.size() + 1);
+    EXPECT_EQ(log.lines().size(), expected.size() + 1);
 }
 
 struct DamagedCase {
@@ -181,11 +182,11 @@ TEST_P(DamagedDataTest, SkipsTheDamageWithOneLogLine) {
     } else if (c.diseases != nullptr) {
         dir.write(ConditionDataManager::kDiseaseFile, c.diseases);
     }
-    datatest::LogCapture log;
+    LogCapture log;
     ConditionDataManager* manager = draw();
     EXPECT_EQ(diseaseIds(*manager), c.expectedIds);
-    EXPECT_EQ(log.count(), c.expectedLogLines);
-    for (const auto& line : log.lines()) {
+    EXPECT_EQ(log.lines().size(), c.expectedLogLines);
+    for (const auto& line : log.messages()) {
         EXPECT_FALSE(line.empty());
     }
 }

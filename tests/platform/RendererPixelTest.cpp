@@ -7,6 +7,9 @@
 #include <fstream>
 #include <iterator>
 #include <memory>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "PlatformFixture.h"
 #include "TubeNode.h"
@@ -267,6 +270,68 @@ TEST_P(RendererPixelTest, PicturesDecodedInTheBackgroundShowInTheirFirstFrame) {
     scene_->removeAllChildren();
     TextureCache::instance().removeAll();
     TextureCache::instance().setImageLoader(inPlace);
+}
+
+// Headless runs decode on workers too (building a scene does not stop for
+// its pictures), and a shot still shows every picture.
+TEST_P(RendererPixelTest, HeadlessSessionsDecodePicturesAheadOfTheirFirstDraw) {
+    Sprite* picture = sprite("ahead.png", 40, 30, kRed);
+    ASSERT_NE(picture, nullptr);
+    EXPECT_TRUE(picture->getTexture()->isPending());
+    EXPECT_EQ(picture->getContentSize(), Size(40, 30));
+    picture->setPosition(100, 100);
+    scene_->addChild(picture);
+    std::vector<Rgba> frame = engine_->frame();
+    EXPECT_TRUE(near(engine_->atWorld(frame, 100, 100), kRed, 8));
+}
+
+// As in a window: pictures decode on workers, textures are made a few per
+// frame, and a frame that would show one not ready is held back. Every frame
+// that is drawn shows each picture of the new scene whole, never a blank.
+TEST_P(RendererPixelTest, FramesHeldForPicturesShowEveryPictureWhole) {
+    Director& director = Director::instance();
+    director.setRedrawOnlyOnChange(true);
+    director.setPictureHoldFrames(30);
+    director.mainLoop(1.0f / 60, true);
+    Scene* next = Scene::create();
+    std::vector<std::pair<Point, Rgba>> expected;
+    for (int i = 0; i < 16; ++i) {
+        Rgba fill{static_cast<uint8_t>(40 + i * 12), static_cast<uint8_t>(200 - i * 10), 90, 255};
+        std::string name = "tile" + std::to_string(i) + ".png";
+        engine_->write(name, 120, 200, fill);
+        Sprite* tile = Sprite::create(name);
+        ASSERT_NE(tile, nullptr);
+        Point at(60.0f + (i % 4) * 120.0f, 100.0f + (i / 4) * 200.0f);
+        tile->setPosition(at);
+        next->addChild(tile);
+        expected.emplace_back(at, fill);
+    }
+    director.replaceScene(next);
+    int drawn = 0;
+    for (int frame = 0; frame < 120 && drawn < 3; ++frame) {
+        unsigned long before = director.getDrawnFrameCount();
+        director.mainLoop(1.0f / 60, true);
+        if (director.getDrawnFrameCount() == before) {
+            continue;
+        }
+        ++drawn;
+        director.requestRedraw();  // the next frame is drawn and looked at too
+        SDL_Surface* pixels = engine_->renderer().readPixels();
+        ASSERT_NE(pixels, nullptr);
+        for (const auto& [at, fill] : expected) {
+            auto* row =
+                reinterpret_cast<const uint32_t*>(static_cast<uint8_t*>(pixels->pixels) +
+                                                  (800 - static_cast<int>(at.y)) * pixels->pitch);
+            uint32_t v = row[static_cast<int>(at.x)];
+            Rgba got{static_cast<uint8_t>(v >> 16), static_cast<uint8_t>(v >> 8),
+                     static_cast<uint8_t>(v), 255};
+            EXPECT_TRUE(near(got, fill, 2))
+                << "frame " << frame << " at " << at.x << "," << at.y << ": " << describe(got);
+        }
+        SDL_FreeSurface(pixels);
+    }
+    EXPECT_EQ(drawn, 3);
+    EXPECT_EQ(TextureCache::instance().pendingCount(), 0u);
 }
 
 // Premultiplied blending (GL) and straight blending (software) give the

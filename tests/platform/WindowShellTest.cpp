@@ -56,8 +56,9 @@ class EventApp : public Application {
     platformtest::TouchRecorder* recorder = nullptr;
     bool quitAtEnd = true;
 
-  private:
-    void step() {
+  protected:
+    // One step of the feed, called in each frame; subclasses feed their own.
+    virtual void step() {
         switch (frame_++) {
             case 1:
                 pushMouse(SDL_MOUSEBUTTONDOWN, 100, 200);
@@ -119,15 +120,6 @@ void pushKey(SDL_Keycode key) {
 // than one frame per turn of its event loop).
 class ResizeApp : public EventApp {
   public:
-    bool applicationDidFinishLaunching() override {
-        Scene* scene = Scene::create();
-        recorder = platformtest::TouchRecorder::create();
-        scene->addChild(recorder);
-        scene->schedule([this](float) { step(); }, "feed");
-        Director::instance().runWithScene(scene);
-        return true;
-    }
-
     Size startWin, wideWin, wideFrame;
     bool fullscreenOn = false, fullscreenOff = true;
     bool timedOut = false;
@@ -161,7 +153,7 @@ class ResizeApp : public EventApp {
                 return true;
         }
     }
-    void step() {
+    void step() override {
         if (!ready()) {
             if (++waited_ > 300) {
                 timedOut = true;
@@ -209,20 +201,11 @@ class ResizeApp : public EventApp {
 // relayout is on the old layout's picture and gets a cancel.
 class RelayoutApp : public EventApp {
   public:
-    bool applicationDidFinishLaunching() override {
-        Scene* scene = Scene::create();
-        recorder = platformtest::TouchRecorder::create();
-        scene->addChild(recorder);
-        scene->schedule([this](float) { step(); }, "feed");
-        Director::instance().runWithScene(scene);
-        return true;
-    }
-
     Size fittedWin, laidOutWin, laidOutFrame, sceneSize, layerSize;
     bool timedOut = false;
 
   private:
-    void step() {
+    void step() override {
         Director& director = Director::instance();
         if (++waited_ > 600) {
             timedOut = true;

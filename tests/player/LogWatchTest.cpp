@@ -31,4 +31,13 @@ TEST(LogWatchTest, KeepsTheLinesThatTellOfAFault) {
     EXPECT_EQ(watch.faults().front(), cases[0].line);
 }
 
+TEST(LogWatchTest, EveryWarningOrErrorLineIsAFault) {
+    LogWatch watch;
+    engine::Log::info("Engine", "renderer software, 480x800");
+    engine::Log::warn("Engine", "addChild: Sprite already has a parent");
+    engine::Log::error("Engine", "state dump: cannot write /x/state.json: No such file");
+    ASSERT_EQ(watch.faults().size(), 2u);
+    EXPECT_EQ(watch.faults()[0], "addChild: Sprite already has a parent");
+}
+
 }  // namespace

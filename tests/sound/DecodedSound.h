@@ -1,17 +1,19 @@
 #pragma once
 
 #include <string>
-#include <vector>
 
-// A sound file decoded the way the game's audio engine reads it.
+#include "dsp/Buffer.h"
+
+// A sound file decoded by the sound generator's own reader (soundgen::OggReader), the way
+// the game's audio engine reads it: the tests measure what the generator measured.
 struct DecodedSound {
-    int rate = 0;
-    int channels = 0;
-    std::vector<std::vector<float>> samples;  // per channel
-    std::string error;                        // empty when it decoded
+    soundgen::Buffer sound;  // one vector per channel
+    std::string error;       // empty when it decoded
 
-    double seconds() const;
-    float peak() const;
+    int rate() const { return sound.rate(); }
+    int channels() const { return sound.channels(); }
+    double seconds() const { return sound.seconds(); }
+    float peak() const { return sound.peak(); }
     // Milliseconds until the first sample within 40 dB of the peak.
     double onsetMs() const;
     // Size of the step from the last sample back to the first, against the

@@ -53,14 +53,28 @@ std::vector<ExpectedSound> expectedSounds() {
         out.push_back({loop, "audio/bgm", SoundUse::MusicLoop, 90.0, 130.0, SoundRole::Music});
     }
 
-    // Voices: line k of the patient at selection-screen position p.
+    // Voices: line k of the patient at selection-screen position p, and the
+    // two complaints said with a cold.
     for (int p = 1; p <= 7; ++p) {
         for (int k = 1; k <= 7; ++k) {
-            std::string name = "chara" + std::to_string(p) + "_" + std::to_string(k);
-            if ((p == 1 && k == 4) || (p == 4 && k == 5))
-                name += "_1";
-            out.push_back({name + ".ogg", "audio", SoundUse::Voice, 0.2, 3.0, SoundRole::Voice});
+            out.push_back(
+                {voiceFileName(p, k), "audio", SoundUse::Voice, 0.2, 3.0, SoundRole::Voice});
+        }
+        for (int k = 3; k <= 4; ++k) {
+            out.push_back(
+                {coldVoiceFileName(p, k), "audio", SoundUse::Voice, 0.2, 3.5, SoundRole::Voice});
         }
     }
     return out;
+}
+
+std::string voiceFileName(int position, int line) {
+    std::string name = "chara" + std::to_string(position) + "_" + std::to_string(line);
+    if ((position == 1 && line == 4) || (position == 4 && line == 5))
+        name += "_1";
+    return name + ".ogg";
+}
+
+std::string coldVoiceFileName(int position, int line) {
+    return "chara" + std::to_string(position) + "_" + std::to_string(line) + "_cold.ogg";
 }

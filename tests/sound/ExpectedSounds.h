@@ -25,6 +25,11 @@ struct ExpectedSound {
 // Every sound file the game names, with where it lives and how long it may be.
 std::vector<ExpectedSound> expectedSounds();
 
+// Voice line `line` of the patient at selection-screen position `position`,
+// and a complaint (line 3 or 4) as said with a cold.
+std::string voiceFileName(int position, int line);
+std::string coldVoiceFileName(int position, int line);
+
 // Names the file in test output instead of dumping its bytes.
 inline void PrintTo(const ExpectedSound& s, std::ostream* os) {
     *os << s.dir << "/" << s.name;

@@ -8,34 +8,33 @@
 #include <vector>
 
 #include <map>
+#include <string_view>
+
 #include "DecodedSound.h"
 #include "ExpectedSounds.h"
 #include "SoundMeasures.h"
+#include "app/SearchPaths.h"
 #include "dsp/Buffer.h"
-#include "dsp/Loudness.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
 const std::string kRoot = SOUND_RESOURCE_ROOT;
-const char* const kSearchDirs[] = {"audio", "audio/se", "audio/bgm"};
+// The game's sound directories, in the order of its search paths.
+const std::vector<std::string> kSearchDirs = [] {
+    std::vector<std::string> dirs;
+    for (std::string_view dir : kSearchPaths) {
+        if (dir.rfind("audio", 0) == 0) {
+            dirs.emplace_back(dir);
+        }
+    }
+    return dirs;
+}();
 constexpr float kCeiling = 0.8913f;  // -1 dBFS
 
 std::string pathOf(const ExpectedSound& s) {
     return kRoot + "/" + s.dir + "/" + s.name;
-}
-
-double loudness(const DecodedSound& d) {
-    soundgen::Buffer b(d.rate, d.channels, d.samples.empty() ? 0 : d.samples[0].size());
-    for (int c = 0; c < d.channels; ++c)
-        b.channel(c) = d.samples[c];
-    return soundgen::Loudness::integratedLufs(b);
-}
-
-double median(std::vector<double> v) {
-    std::nth_element(v.begin(), v.begin() + long(v.size() / 2), v.end());
-    return v[v.size() / 2];
 }
 
 }  // namespace
@@ -48,9 +47,9 @@ TEST(SoundTree, EveryNamedFileIsPackagedOnce) {
     for (const ExpectedSound& s : expectedSounds()) {
         if (!fs::is_regular_file(pathOf(s)))
             missing.push_back(s.dir + "/" + s.name);
-        for (const char* dir : kSearchDirs) {
+        for (const std::string& dir : kSearchDirs) {
             if (dir != s.dir && fs::exists(kRoot + "/" + dir + "/" + s.name)) {
-                doubled.push_back(std::string(dir) + "/" + s.name);
+                doubled.push_back(dir + "/" + s.name);
             }
         }
     }
@@ -61,7 +60,7 @@ TEST(SoundTree, EveryNamedFileIsPackagedOnce) {
 
 TEST(SoundTree, WholeSetStaysUnderTenMegabytes) {
     std::uintmax_t total = 0;
-    for (const char* dir : kSearchDirs) {
+    for (const std::string& dir : kSearchDirs) {
         if (!fs::is_directory(kRoot + "/" + dir))
             continue;
         for (const auto& entry : fs::directory_iterator(kRoot + "/" + dir)) {
@@ -80,11 +79,12 @@ TEST_P(SoundFile, DecodesWithASaneLengthAndLevel) {
     ASSERT_TRUE(fs::is_regular_file(pathOf(s))) << pathOf(s);
     const DecodedSound d = DecodedSound::read(pathOf(s));
     ASSERT_TRUE(d.error.empty()) << s.name << ": " << d.error;
-    EXPECT_TRUE(d.rate == 22050 || d.rate == 44100 || d.rate == 48000) << d.rate;
-    EXPECT_TRUE(d.channels == 1 || d.channels == 2) << d.channels;
+    EXPECT_TRUE(d.rate() == 22050 || d.rate() == 44100 || d.rate() == 48000) << d.rate();
+    EXPECT_TRUE(d.channels() == 1 || d.channels() == 2) << d.channels();
     EXPECT_GE(d.seconds(), s.minSeconds);
     EXPECT_LE(d.seconds(), s.maxSeconds);
-    for (const auto& c : d.samples) {
+    for (int channel = 0; channel < d.channels(); ++channel) {
+        const soundgen::Samples& c = d.sound.channel(channel);
         ASSERT_TRUE(std::all_of(c.begin(), c.end(), [](float v) { return std::isfinite(v); }));
     }
     EXPECT_LT(d.peak(), kCeiling) << "peaks above -1 dBFS";
@@ -155,14 +155,14 @@ TEST(SoundSet, LoudnessFollowsEachSoundsRole) {
         const DecodedSound d = DecodedSound::read(pathOf(s));
         if (!d.error.empty() || d.seconds() < 0.3)
             continue;
-        byRole[s.role].emplace_back(s.name, loudness(d));
+        byRole[s.role].emplace_back(s.name, SoundMeasures::loudness(d));
     }
     std::map<SoundRole, double> middle;
     for (const auto& [role, files] : byRole) {
         std::vector<double> values;
         for (const auto& [name, lufs] : files)
             values.push_back(lufs);
-        middle[role] = median(values);
+        middle[role] = SoundMeasures::median(values);
         for (const auto& [name, lufs] : files) {
             EXPECT_NEAR(lufs, middle[role], 3.0) << roleName(role) << ": " << name;
         }
@@ -216,12 +216,37 @@ TEST(SoundSet, VoicesAreChildrenAndComplaintsGlide) {
         const double f0 = SoundMeasures::median(track);
         EXPECT_GE(f0, 260.0) << s.name;
         EXPECT_LE(f0, 420.0) << s.name;
-        const bool complaint = s.name.find("_3") == 7 || s.name.find("_4") == 7;
+        // "charaP_3...", "charaP_4...": the complaint lines, plain or with a cold.
+        const bool complaint = s.name.find("_3") == 6 || s.name.find("_4") == 6;
         if (complaint) {
             std::sort(track.begin(), track.end());
             const double low = track[track.size() / 10];
             const double high = track[track.size() - 1 - track.size() / 10];
             EXPECT_GE(12.0 * std::log2(high / low), 1.5) << s.name << " keeps one pitch";
+        }
+    }
+}
+
+// A cold is heard: while it is not cured the game plays the "_cold" complaint
+// lines, the plain line followed by a sniff or a cough. The plain lines carry
+// none, so a patient without a cold does not sniff.
+TEST(SoundSet, ColdComplaintsSniffOrCoughAfterThePlainLine) {
+    for (int p = 1; p <= 7; ++p) {
+        for (int k = 3; k <= 4; ++k) {
+            const std::string plainName = voiceFileName(p, k);
+            const std::string coldName = coldVoiceFileName(p, k);
+            const DecodedSound plain = DecodedSound::read(kRoot + "/audio/" + plainName);
+            const DecodedSound cold = DecodedSound::read(kRoot + "/audio/" + coldName);
+            ASSERT_TRUE(plain.error.empty() && cold.error.empty()) << coldName;
+            // The words end where the plain line's fade-out begins.
+            const double wordsEnd = plain.seconds() - 0.3;
+            EXPECT_GE(cold.seconds(), plain.seconds() + 0.1) << coldName << " adds nothing";
+            const double coldAfter = SoundMeasures::loudestDb(cold, wordsEnd, cold.seconds());
+            const double plainAfter = SoundMeasures::loudestDb(plain, wordsEnd, plain.seconds());
+            const double coldWords = SoundMeasures::loudestDb(cold, 0, wordsEnd);
+            EXPECT_GE(coldAfter, coldWords - 20.0) << coldName << ": the sniff or cough is faint";
+            EXPECT_GE(coldAfter, plainAfter + 6.0)
+                << coldName << " sounds like " << plainName << " after the words";
         }
     }
 }

@@ -10,21 +10,6 @@
 
 namespace {
 
-soundgen::Buffer toBuffer(const DecodedSound& d) {
-    soundgen::Buffer b(d.rate, d.channels, d.samples.empty() ? 0 : d.samples[0].size());
-    for (int c = 0; c < d.channels; ++c)
-        b.channel(c) = d.samples[c];
-    return b;
-}
-
-std::vector<float> mono(const DecodedSound& d) {
-    std::vector<float> m(d.samples.empty() ? 0 : d.samples[0].size(), 0.0f);
-    for (const auto& c : d.samples)
-        for (std::size_t i = 0; i < m.size(); ++i)
-            m[i] += c[i] / float(d.samples.size());
-    return m;
-}
-
 double rms(const std::vector<float>& s, std::size_t from, std::size_t n) {
     double sum = 0.0;
     for (std::size_t i = from; i < from + n && i < s.size(); ++i)
@@ -35,7 +20,7 @@ double rms(const std::vector<float>& s, std::size_t from, std::size_t n) {
 }  // namespace
 
 std::vector<double> SoundMeasures::pitchTrackHz(const DecodedSound& d) {
-    return soundgen::PitchTracker::track(mono(d), d.rate);
+    return soundgen::PitchTracker::track(d.sound.mixdown(), d.rate());
 }
 
 double SoundMeasures::median(std::vector<double> v) {
@@ -46,11 +31,11 @@ double SoundMeasures::median(std::vector<double> v) {
 }
 
 double SoundMeasures::loudness(const DecodedSound& d) {
-    return soundgen::Loudness::integratedLufs(toBuffer(d));
+    return soundgen::Loudness::integratedLufs(d.sound);
 }
 
 double SoundMeasures::loudnessAbove500Hz(const DecodedSound& d) {
-    soundgen::Buffer b = toBuffer(d);
+    soundgen::Buffer b = d.sound;
     for (int c = 0; c < b.channels(); ++c) {
         // Two sections: a 24 dB-per-octave slope, like a small speaker's.
         for (int pass = 0; pass < 2; ++pass) {
@@ -62,8 +47,8 @@ double SoundMeasures::loudnessAbove500Hz(const DecodedSound& d) {
 }
 
 double SoundMeasures::tailDropDb(const DecodedSound& d) {
-    const std::vector<float> s = mono(d);
-    const std::size_t window = std::size_t(0.1 * d.rate);
+    const std::vector<float> s = d.sound.mixdown();
+    const std::size_t window = std::size_t(0.1 * d.rate());
     if (s.size() < 2 * window)
         return 0.0;
     double loudest = 0.0;
@@ -71,4 +56,15 @@ double SoundMeasures::tailDropDb(const DecodedSound& d) {
         loudest = std::max(loudest, rms(s, at, window));
     const double tail = rms(s, s.size() - window, window);
     return 20.0 * std::log10(loudest / std::max(tail, 1e-9));
+}
+
+double SoundMeasures::loudestDb(const DecodedSound& d, double from, double to) {
+    const std::vector<float> s = d.sound.mixdown();
+    const std::size_t window = std::size_t(0.05 * d.rate());
+    const std::size_t end = std::min(s.size(), std::size_t(std::max(0.0, to) * d.rate()));
+    double loudest = 0.0;
+    for (std::size_t at = std::size_t(std::max(0.0, from) * d.rate()); at + window <= end;
+         at += window / 4)
+        loudest = std::max(loudest, rms(s, at, window));
+    return 20.0 * std::log10(std::max(loudest, 1e-9));
 }

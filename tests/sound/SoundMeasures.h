@@ -17,4 +17,6 @@ class SoundMeasures {
     static double loudnessAbove500Hz(const DecodedSound& d);
     // How far (dB) the last 100 ms lie under the loudest 100 ms of the file.
     static double tailDropDb(const DecodedSound& d);
+    // Level (dBFS, RMS) of the loudest 50 ms between `from` and `to` seconds.
+    static double loudestDb(const DecodedSound& d, double from, double to);
 };

@@ -1,5 +1,6 @@
 #include "HeadlessFixture.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/audio/AudioEngine.h"
@@ -197,6 +198,21 @@ engine::Rect HeadlessFixture::worldBox(const Node* node) {
 
 engine::Scene* HeadlessFixture::runningScene() const {
     return Director::instance().getRunningScene();
+}
+
+std::vector<std::string> HeadlessFixture::playedEffects() const {
+    std::vector<std::string> files;
+    for (const auto& event : engine::AudioEngine::instance().eventLog()) {
+        if (event.action == "playEffect") {
+            files.push_back(event.file);
+        }
+    }
+    return files;
+}
+
+int HeadlessFixture::timesPlayed(const std::string& file) const {
+    const std::vector<std::string> files = playedEffects();
+    return static_cast<int>(std::count(files.begin(), files.end(), file));
 }
 
 }  // namespace enginetest

@@ -72,6 +72,11 @@ class HeadlessFixture : public ::testing::Test {
     // The node's content box on screen (axis-aligned).
     static engine::Rect worldBox(const engine::Node* node);
 
+    // Files of the sound effects played (the audio event log's "playEffect" entries) since
+    // SetUp or the last clear of the log, in order; and how often one file was played.
+    std::vector<std::string> playedEffects() const;
+    int timesPlayed(const std::string& file) const;
+
     engine::Scene* runningScene() const;
     engine::RecordingRenderer& renderer() { return renderer_; }
     // Ref::liveObjectCount() when SetUp finished.

@@ -23,4 +23,12 @@ size_t LogCapture::count(const std::string& text) const {
     return n;
 }
 
+std::vector<std::string> LogCapture::messages() const {
+    std::vector<std::string> out;
+    for (const Line& line : lines_) {
+        out.push_back(line.message);
+    }
+    return out;
+}
+
 }  // namespace enginetest

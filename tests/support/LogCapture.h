@@ -24,6 +24,8 @@ class LogCapture {
     const std::vector<Line>& lines() const { return lines_; }
     // Lines whose message contains `text`.
     size_t count(const std::string& text) const;
+    // The messages of every line, in order.
+    std::vector<std::string> messages() const;
     void clear() { lines_.clear(); }
 
   private:

@@ -238,6 +238,38 @@ TEST_F(BodyZoomTest, MarksRockAndGermsJitterAroundTheirHomes) {
     EXPECT_TRUE(rocked);
 }
 
+// The body germs are drawn big enough to read their faces (about twice the
+// first 56-point pictures), and each stays whole inside the view while it
+// wanders around its home.
+TEST_F(BodyZoomTest, BodyGermsAreBigAndStayInsideTheViewAsTheyWander) {
+    for (int disease : {2, 3, 9}) {
+        SCOPED_TRACE("disease " + std::to_string(disease));
+        visit(1, {disease});
+        BodyZoom* zoom = showBodyZoom(Body);
+        const engine::Sprite* const germs[] = {disease == 2   ? zoom->getGermGut1()
+                                               : disease == 3 ? zoom->getGermStomatch1()
+                                                              : zoom->getGermLung1(),
+                                               disease == 2   ? zoom->getGermGut2()
+                                               : disease == 3 ? zoom->getGermStomatch2()
+                                                              : zoom->getGermLung2(),
+                                               disease == 2   ? zoom->getGermGut3()
+                                               : disease == 3 ? zoom->getGermStomatch3()
+                                                              : zoom->getGermLung3()};
+        for (const engine::Sprite* germ : germs) {
+            ASSERT_NE(germ, nullptr);
+            EXPECT_GE(germ->getContentSize().width, 96.0f) << germ->pictureName();
+        }
+        for (int i = 0; i < 60 * 12; ++i) {
+            stepFrames(1);
+            for (size_t g = 0; g < 3; ++g) {
+                ASSERT_TRUE(insideOf(germs[g]->boundingBox(), zoom->getBigBG()))
+                    << "germ " << g + 1 << " at " << germs[g]->getPositionX() << ", "
+                    << germs[g]->getPositionY();
+            }
+        }
+    }
+}
+
 // A zoom picture that is missing gives an empty zoom and a log line; the
 // views and the X-ray switches still work on it.
 TEST_F(BodyZoomTest, AMissingZoomPictureGivesAnEmptyZoom) {

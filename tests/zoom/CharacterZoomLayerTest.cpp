@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
-#include "RecordingRoom.h"
+#include "ZoomOpening.h"
 #include "ZoomTestSupport.h"
 #include "characters/AbstractCharacter.h"
+#include "characters/PatientLayout.h"
+#include "clinic/RecordingDelegate.h"
 #include "data/DataManager.h"
 #include "engine/core/Ref.h"
 #include "engine/scene/Director.h"
@@ -13,21 +15,6 @@
 #include "zoom/CharacterZoomLayer.h"
 
 using namespace zoomtest;
-
-namespace {
-
-const char* backgroundOf(int part, bool xray) {
-    switch (part) {
-        case RightOfScreenArm:
-            return xray ? "dia_bakimg_arm2_2.png" : "dia_bakimg_arm2_1.png";
-        case LeftOfScreenArm:
-            return xray ? "dia_bakimg_arm1_2.png" : "dia_bakimg_arm1_1.png";
-        default:
-            return xray ? "dia_zoom_int_4.png" : "dia_zoom_int_3.png";
-    }
-}
-
-}  // namespace
 
 // The zoom view of one visit, wired to a recording room, opened the way the
 // room opens it.
@@ -43,29 +30,12 @@ class ZoomViewTest : public ZoomTest {
     }
 
     void open(int part) {
-        const bool xray = DataManager::shareDataManager()->getIsXRay();
-        switch (part) {
-            case Eyes:
-                view_->zoomEyeCharacter(zoomPicture(Eyes), true);
-                break;
-            case Mouth:
-                view_->zoomMouthCharacter(zoomPicture(Mouth), patient_->createMouseZoomCharBg());
-                break;
-            case RightOfScreenArm:
-            case LeftOfScreenArm:
-                view_->zoomHand(zoomPicture(part), backgroundOf(part, xray), part);
-                break;
-            default:
-                view_->zoomBody(zoomPicture(Body), backgroundOf(Body, xray));
-                view_->setIsWc(false);
-                view_->resetStomatch();
-                break;
-        }
+        openPartForTreatment(view_, patient_, part, DataManager::shareDataManager()->getIsXRay());
     }
 
     float h() const { return engine::Director::instance().getWinSize().height; }
 
-    RecordingRoom room_;
+    clinictest::RecordingDelegate room_;
     CharacterZoomLayer* view_ = nullptr;
 };
 
@@ -115,20 +85,16 @@ TEST_F(ZoomViewTest, EachViewShowsItsPartAndNotesTheFinding) {
 // The pupils rest at each patient's places and follow a point on circles of
 // radius 15 around them.
 TEST_F(ZoomViewTest, PupilsRestAtEachPatientsPlaceAndFollowAPoint) {
-    struct Rest {
-        float x, dy, xRight, dyRight;
-    };
-    const Rest rests[] = {{75, 15, 75, 0}, {82, 21, 77, 6}, {75, 12, 77, 3}, {73, 19, 77, 6},
-                          {80, 20, 77, 6}, {75, 18, 77, 6}, {70, 15, 77, 5}};
     for (int character = 1; character <= 7; ++character) {
         SCOPED_TRACE(character);
         visit(character, {});
         makeView(character);
         open(Eyes);
-        const Rest& r = rests[character - 1];
+        // The patient's row of the layout table, which the art is drawn to as well.
+        const PatientLayout& row = PatientLayout::forPatient(character);
         const float e = view_->getEyeLeft()->getContentSize().height;
-        const engine::Point left(r.x, h() / 2 - e / 2 + r.dy);
-        const engine::Point right(480 - r.xRight, left.y - r.dyRight);
+        const engine::Point left(row.pupilLeft.x, h() / 2 - e / 2 + row.pupilLeft.y);
+        const engine::Point right(480 - row.pupilRight.x, left.y - row.pupilRight.y);
         EXPECT_EQ(view_->getEyeLeft()->getPosition(), left);
         EXPECT_EQ(view_->getEyeRight()->getPosition(), right);
         view_->moveEye(engine::Point(left.x + 100, left.y));
@@ -212,7 +178,7 @@ TEST_F(ZoomViewTest, ToiletSequence) {
         view_->setOverlayStomach();
         view_->setScale();
         EXPECT_TRUE(view_->getIsWc());
-        EXPECT_EQ(room_.count("disableZoomBtn 1"), constipated ? 1 : 0);
+        EXPECT_EQ(room_.count("disableZoomBtn true"), constipated ? 1 : 0);
         step(1.0 + 0.75 * 3);
         EXPECT_TRUE(view_->getStomachWipe(2)->isVisible());
         EXPECT_FALSE(view_->getStomachWipe(4)->isVisible());
@@ -223,7 +189,7 @@ TEST_F(ZoomViewTest, ToiletSequence) {
         EXPECT_EQ(view_->getStomachWipe(5)->getRotation(), 255);
         EXPECT_EQ(timesPlayed("18_toilet.ogg"), 1);
         EXPECT_EQ(cured(4), constipated);
-        EXPECT_EQ(room_.count("showHealLayer 1"), constipated ? 1 : 0);
+        EXPECT_EQ(room_.count("showHealLayer true"), constipated ? 1 : 0);
         view_->removeFromParent();
     }
 }

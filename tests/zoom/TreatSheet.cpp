@@ -12,19 +12,10 @@
 #include <functional>
 #include <string>
 
-#include "app/ResourceManager.h"
+#include "SheetCamera.h"
+#include "ZoomSheetStage.h"
 #include "characters/AbstractCharacter.h"
-#include "characters/CharacterFactory.h"
 #include "clinic/ClinicCodes.h"
-#include "data/ConditionDataManager.h"
-#include "data/DataManager.h"
-#include "data/DiseaseRow.h"
-#include "data/MedicalNoteData.h"
-#include "engine/io/FileUtils.h"
-#include "engine/platform/sdl/ShellOptions.h"
-#include "engine/platform/sdl/ShellSession.h"
-#include "engine/render/sdl/SdlRenderer.h"
-#include "engine/scene/ColorLayer.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
@@ -37,74 +28,20 @@ using engine::Point;
 
 namespace {
 
-constexpr float kFrame = 1.0f / 60;
-engine::Array<engine::Ref> keepAlive;
-
-struct Stage {
-    CharacterZoomLayer* view = nullptr;
-    AbstractCharacter* patient = nullptr;
-    engine::Scene* scene = nullptr;
-};
+constexpr float kFrame = SheetCamera::kFrame;
+using Stage = ZoomSheetStage;
 
 void run(float seconds) {
-    for (float t = 0; t < seconds; t += kFrame) {
-        engine::Director::instance().mainLoop(kFrame, false);
-    }
+    SheetCamera::run(seconds);
 }
 
 Point worldOf(const engine::Node* node) {
     return node->getParent()->convertToWorldSpace(node->getPosition());
 }
 
+// The stage with the part open and ready for a tool, half a second on.
 Stage admit(int character, int disease, int part) {
-    DataManager* store = DataManager::shareDataManager();
-    store->setCharSelected(static_cast<Character>(character));
-    store->setIsXRay(false);
-    engine::Array<ConditionData> list;
-    for (const auto& row : DiseaseRow::readAll(ConditionDataManager::kDiseaseFile)) {
-        if (row.columns[0] == disease) {
-            ConditionData* condition = ConditionData::create();
-            condition->setColumns(row.columns);
-            list.emplace_back(condition);
-        }
-    }
-    ConditionDataManager* visit = ConditionDataManager::create();
-    visit->setCondition_list(list);
-    MedicalNoteData* note = MedicalNoteData::create();
-    note->setAllCheckResult(list);
-    keepAlive.emplace_back(visit);
-    keepAlive.emplace_back(note);
-    store->setConditionDataManager(visit);
-    store->setMedicalNoteData(note);
-    Stage s;
-    s.scene = engine::Scene::create();
-    s.patient = CharacterFactory::create(character);
-    keepAlive.emplace_back(s.patient);
-    s.view = CharacterZoomLayer::layer();
-    s.view->setCharacterNumber(static_cast<Character>(character));
-    s.view->addBg();
-    s.scene->addChild(s.view, 2);
-    engine::Director::instance().runWithScene(s.scene);
-    AbstractCharacter* p = s.patient;
-    switch (part) {
-        case ZoomPartEye:
-            s.view->zoomEyeCharacter(p->createEyeZoomChar(), true);
-            break;
-        case ZoomPartMouth:
-            s.view->zoomMouthCharacter(p->createMouseZoomChar(), p->createMouseZoomCharBg());
-            break;
-        case ZoomPartRightArm:
-            s.view->zoomHand(p->createRightArmZoomChar(), "dia_bakimg_arm2_1.png", part);
-            break;
-        case ZoomPartLeftArm:
-            s.view->zoomHand(p->createLeftArmZoomChar(), "dia_bakimg_arm1_1.png", part);
-            break;
-        default:
-            s.view->zoomBody(p->createDiaZoomChar(), "dia_zoom_int_3.png");
-            s.view->setIsWc(false);
-            s.view->resetStomatch();
-            break;
-    }
+    Stage s = ZoomSheetStage::openForTreatment(character, disease, part);
     run(0.5f);
     return s;
 }
@@ -134,16 +71,6 @@ void drop(Stage& s, AbstractItem* tool, Point at) {
     s.view->treatPart(s.view->getPartBody(), tool, true);
 }
 
-bool shoot(engine::ShellSession& session, const std::string& path) {
-    engine::Director::instance().drawScene();
-    std::string error;
-    if (!session.renderer().saveScreenshot(path, error)) {
-        std::fprintf(stderr, "%s: %s\n", path.c_str(), error.c_str());
-        return false;
-    }
-    return true;
-}
-
 Point germTip(AbstractItem* tool, engine::Sprite* germ, Point shift) {
     const engine::Size size = tool->getContentSize();
     const Point g = worldOf(germ);
@@ -158,8 +85,6 @@ void scrollToShow(Stage& s, engine::Node* target) {
     }
 }
 
-using Shot = std::function<void(engine::ShellSession&, const std::string&)>;
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -170,21 +95,12 @@ int main(int argc, char** argv) {
     const std::string dir = argv[1];
     std::filesystem::create_directories(dir);
     const std::string root = argc > 2 ? argv[2] : SUNNYWARD_RESOURCE_ROOT;
-    engine::ShellOptions options;
-    options.headless = true;
-    options.width = 480;
-    options.height = 800;
-    engine::ShellSession session(options, root);
-    std::string error;
-    if (!session.open(error)) {
-        std::fprintf(stderr, "%s\n", error.c_str());
+    SheetCamera camera(480, 800, root);
+    if (!camera.open()) {
         return 1;
     }
-    auto& director = engine::Director::instance();
-    director.setDesignResolutionFixedWidth(480);
-    engine::FileUtils::instance().setSearchPaths(ResourceManager::searchPaths());
     bool ok = true;
-    const auto take = [&](const std::string& name) { ok = shoot(session, dir + "/" + name) && ok; };
+    const auto take = [&](const std::string& name) { ok = camera.shoot(dir + "/" + name) && ok; };
 
     {  // Red eyes: a drop falls into the left eye, then the right.
         Stage s = admit(1, 5, ZoomPartEye);
@@ -291,8 +207,6 @@ int main(int argc, char** argv) {
         run(1.6f);
         take("pinch.png");
     }
-    director.reset();
-    keepAlive.clear();
-    session.close();
+    ZoomSheetStage::releaseAll();
     return ok ? 0 : 1;
 }

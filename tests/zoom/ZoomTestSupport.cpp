@@ -3,7 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/ResourceManager.h"
+#include "PackagedTree.h"
+#include "StoreVisit.h"
 #include "characters/AbstractCharacter.h"
 #include "characters/CharacterFactory.h"
 #include "data/ConditionDataManager.h"
@@ -11,20 +12,15 @@
 #include "data/DiseaseRow.h"
 #include "data/MedicalNoteData.h"
 #include "engine/audio/AudioEngine.h"
-#include "engine/io/FileUtils.h"
 #include "engine/platform/Random.h"
 #include "engine/scene/Director.h"
-#include "engine/scene/TextureCache.h"
 #include "zoom/BodyZoom.h"
 
 namespace zoomtest {
 
 void ZoomTest::SetUp() {
     HeadlessFixture::SetUp();
-    auto& files = engine::FileUtils::instance();
-    files.setResourceRoot(SUNNYWARD_RESOURCE_ROOT);
-    files.setSearchPaths(ResourceManager::searchPaths());
-    engine::TextureCache::instance().removeAll();
+    PackagedTree::use();
     engine::Random::srand48(3);
     engine::Random::seedSecure(3);
     scene_ = engine::Scene::create();
@@ -46,25 +42,8 @@ void ZoomTest::TearDown() {
 void ZoomTest::visit(int character, const std::vector<int>& diseaseIds, bool xray) {
     DataManager* store = DataManager::shareDataManager();
     store->resetAll();
-    store->setCharSelected(static_cast<Character>(character));
     store->setIsXRay(xray);
-    engine::Array<ConditionData> list;
-    const auto rows = DiseaseRow::readAll(ConditionDataManager::kDiseaseFile);
-    for (int id : diseaseIds) {
-        for (const auto& row : rows) {
-            if (row.columns[0] == id) {
-                ConditionData* condition = ConditionData::create();
-                condition->setColumns(row.columns);
-                list.emplace_back(condition);
-            }
-        }
-    }
-    ConditionDataManager* conditions = ConditionDataManager::create();
-    conditions->setCondition_list(list);
-    store->setConditionDataManager(conditions);
-    MedicalNoteData* note = MedicalNoteData::create();
-    note->setAllCheckResult(list);
-    store->setMedicalNoteData(note);
+    StoreVisit::admit(character, StoreVisit::fromDiseaseTable(diseaseIds));
     // Only its zoom pictures are needed: kept off the scene, it stays still.
     patientRef_ = CharacterFactory::create(character);
     patient_ = patientRef_.get();
@@ -132,21 +111,6 @@ int ZoomTest::finding(int part, bool xray, bool gut) const {
 
 void ZoomTest::step(double seconds) {
     stepFrames(static_cast<int>(std::ceil(seconds / kFrame - 1e-3)));
-}
-
-std::vector<std::string> ZoomTest::playedEffects() const {
-    std::vector<std::string> files;
-    for (const auto& event : engine::AudioEngine::instance().eventLog()) {
-        if (event.action == "playEffect") {
-            files.push_back(event.file);
-        }
-    }
-    return files;
-}
-
-int ZoomTest::timesPlayed(const std::string& file) const {
-    const auto files = playedEffects();
-    return static_cast<int>(std::count(files.begin(), files.end(), file));
 }
 
 bool ZoomTest::cured(int diseaseId) const {

@@ -34,9 +34,6 @@ class ZoomTest : public HeadlessFixture {
     int finding(int part, bool xray, bool gut = false) const;
     // Steps whole frames until at least `seconds` of virtual time have passed.
     void step(double seconds);
-    // Files of the sound effects played since the visit began.
-    std::vector<std::string> playedEffects() const;
-    int timesPlayed(const std::string& file) const;
     bool cured(int diseaseId) const;
 
     engine::Scene* scene_ = nullptr;

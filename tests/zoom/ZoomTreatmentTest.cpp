@@ -7,9 +7,10 @@
 #include <functional>
 #include <map>
 
-#include "RecordingRoom.h"
+#include "ZoomOpening.h"
 #include "ZoomTestSupport.h"
 #include "clinic/ClinicCodes.h"
+#include "clinic/RecordingDelegate.h"
 #include "data/DataManager.h"
 #include "engine/scene/Sprite.h"
 #include "tools/AbstractItem.h"
@@ -42,27 +43,7 @@ class ZoomTreatTest : public ZoomTest {
     }
 
     // What the room does when the player picks a part.
-    void reopen(int part) {
-        switch (part) {
-            case Eyes:
-                view_->zoomEyeCharacter(zoomPicture(Eyes), true);
-                break;
-            case Mouth:
-                view_->zoomMouthCharacter(zoomPicture(Mouth), patient_->createMouseZoomCharBg());
-                break;
-            case RightOfScreenArm:
-                view_->zoomHand(zoomPicture(part), "dia_bakimg_arm2_1.png", part);
-                break;
-            case LeftOfScreenArm:
-                view_->zoomHand(zoomPicture(part), "dia_bakimg_arm1_1.png", part);
-                break;
-            default:
-                view_->zoomBody(zoomPicture(Body), "dia_zoom_int_3.png");
-                view_->setIsWc(false);
-                view_->resetStomatch();
-                break;
-        }
-    }
+    void reopen(int part) { openPartForTreatment(view_, patient_, part, false); }
 
     // What the room does when the player leaves the zoom view.
     void leave() {
@@ -139,9 +120,9 @@ class ZoomTreatTest : public ZoomTest {
         use(ToolInsect, Point(p.x + s.width / 2 + 20, p.y + s.height / 2 - 15), false);
     }
 
-    int heals() const { return room_.count("showHealLayer 1"); }
+    int heals() const { return room_.count("showHealLayer true"); }
 
-    RecordingRoom room_;
+    clinictest::RecordingDelegate room_;
     CharacterZoomLayer* view_ = nullptr;
     std::map<int, AbstractItem*> tools_;
 };
@@ -234,7 +215,7 @@ TEST_F(ZoomTreatTest, HitThresholdsAtTheirEdges) {
                 hit = view_->getInsectDone();
                 break;
             case ToolIceBag:
-                hit = room_.count("disableZoomBtn 1") == 1;
+                hit = room_.count("disableZoomBtn true") == 1;
                 break;
             case ToolTweezer:
                 hit = view_->getIsTogeGrabbed();
@@ -273,7 +254,7 @@ TEST_F(ZoomTreatTest, RedEyesNeedADropInEachEye) {
         EXPECT_FALSE(secondMark->isVisible());
         EXPECT_TRUE(view_->isCureUnderWay());
         EXPECT_EQ(heals(), 0);
-        EXPECT_GE(room_.count("disableZoomBtn 1"), 1);
+        EXPECT_GE(room_.count("disableZoomBtn true"), 1);
         step(1.0);
         EXPECT_EQ(heals(), 1);
         EXPECT_TRUE(cured(5));
@@ -295,7 +276,7 @@ TEST_F(ZoomTreatTest, StyeIsCuredByADropInTheRightEye) {
     EXPECT_EQ(heals(), 0);
     const Point mark = view_->getMonomorai()->getPosition();
     EXPECT_TRUE(dropOn(false));
-    EXPECT_EQ(room_.count("disableZoomBtn 1"), 1);
+    EXPECT_EQ(room_.count("disableZoomBtn true"), 1);
     step(2.45);
     EXPECT_EQ(heals(), 0);
     step(0.1);
@@ -342,7 +323,7 @@ TEST_F(ZoomTreatTest, BrushingCountsStrokes) {
         brush(g);
     }
     EXPECT_TRUE(view_->isCureUnderWay());
-    EXPECT_EQ(room_.count("disableZoomBtn 1"), 1);
+    EXPECT_EQ(room_.count("disableZoomBtn true"), 1);
     step(0.5);
     EXPECT_EQ(heals(), 0);
     step(1.5);
@@ -411,7 +392,7 @@ TEST_F(ZoomTreatTest, SplinterIsCuredTwoSecondsAfterTheGrab) {
     const Point p = injury();
     use(ToolTweezer, p + Point(50, 0), false);
     ASSERT_TRUE(view_->getIsTogeGrabbed());
-    EXPECT_EQ(room_.count("disableZoomBtn 1"), 1);
+    EXPECT_EQ(room_.count("disableZoomBtn true"), 1);
     EXPECT_TRUE(view_->isCureUnderWay());
     const Point moved = p + Point(80, 40);
     use(ToolTweezer, moved, false);

@@ -44,7 +44,7 @@ PARTS = [
     ("anime_mouse4_3", "patient/mouth.svg", f"{L} shape=xray_wide nose=xray"),
     ("mabuta_1", "patient/eyelid.svg", f"{L} droop=0 edges=all"),
     ("mabuta_2", "patient/eyelid.svg", f"{L} droop=30 lid_tint={{{{skin_dark}}}} edges=all"),
-    ("mabuta_3", "patient/eyelid.svg", f"{L} droop=12 lid_tint={{{{eye_red}}}} edges=all"),
+    ("mabuta_3", "patient/eyelid.svg", f"{L} droop=4 lid_tint={{{{eye_red}}}} edges=all"),
     ("mabuta_4", "patient/eyelid.svg", f"{L} droop=24 lid_tint={{{{fever_red}}}} edges=all"),
     ("eye1_1", "patient/eye.svg", f"{L} edges=all"),
     ("eye1_2", "patient/eye.svg", f"{L} scale=2.1 edges=all"),
@@ -109,7 +109,7 @@ DISEASE = [
     ("dia_injury12_1", "disease/broken_arm_room.svg", "side=-1"),
     ("dia_injury12_2", "disease/broken_arm_room.svg", "side=1"),
 ]
-GERMS = {1: ("stomach", 62), 2: ("gut", 62), 3: ("lung", 62), 4: ("mouth", 100)}
+GERMS = {1: ("stomach", 104), 2: ("gut", 104), 3: ("lung", 104), 4: ("mouth", 100)}
 
 
 def set_dir(n):

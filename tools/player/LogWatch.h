@@ -5,7 +5,8 @@
 
 // While it lives, every log line still goes to stderr as before, and the
 // lines that tell of a fault (a picture or sound that cannot be loaded,
-// an error, something missing) are kept for the run's report.
+// an error, something missing; any warning or error line) are kept for the
+// run's report.
 class LogWatch {
   public:
     LogWatch();

@@ -3,9 +3,7 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
-#include <atomic>
-#include <thread>
-
+#include "engine/audio/sdl/MixerProbe.h"
 #include "engine/platform/Log.h"
 
 namespace engine {
@@ -13,10 +11,6 @@ namespace engine {
 namespace {
 
 bool g_open = false;
-std::thread g_probe;
-std::atomic<bool> g_probeDone{false};
-bool g_probeOpened = false;  // written by the probe, read after it is joined
-std::string g_probeError;    // likewise (SDL's error text is per thread)
 
 bool openMixer() {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
@@ -51,41 +45,33 @@ void MixerDevice::openInBackground() {
         return;
     }
     Mix_Init(MIX_INIT_OGG);
-    g_probeDone = false;
-    g_probe = std::thread([] {
-        g_probeOpened = openMixer();
-        g_probeError = g_probeOpened ? "" : Mix_GetError();
-        // SDL keeps per-thread data (its error text) for threads it did not
-        // make; this one ends here, so that data goes now.
-        SDL_TLSCleanup();
-        g_probeDone = true;
-    });
+    MixerProbe::start(openMixer);
 }
 
 bool MixerDevice::isOpening() {
-    return g_probe.joinable();
+    return MixerProbe::isRunning();
 }
 
 bool MixerDevice::finishOpening(bool wait, std::string& error) {
     if (!isOpening()) {
         return g_open;
     }
-    if (!wait && !g_probeDone) {
+    if (!wait && !MixerProbe::isDone()) {
         return false;
     }
-    g_probe.join();
-    if (g_probeOpened) {
+    std::string failure;
+    if (MixerProbe::finish(failure)) {
         g_open = true;
         return true;
     }
     // The dummy driver opens at once; the hint is set here, on the main thread.
-    return openDummy(g_probeError.c_str(), error);
+    return openDummy(failure.c_str(), error);
 }
 
 // `failure`: why the real device could not be opened (nullptr: not tried).
 bool MixerDevice::openDummy(const char* failure, std::string& error) {
     if (failure != nullptr) {
-        logDebug(Log::defaultTag(), "audio: no device (%s); using the dummy driver", failure);
+        Log::warn(Log::defaultTag(), "audio: no device (%s); using the dummy driver", failure);
     }
     SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
     if (!openMixer()) {

@@ -38,8 +38,8 @@ void SdlMixerAudio::waitForDevice() {
         becomeReady();
     } else if (!MixerDevice::isOpening()) {
         deviceFailed_ = true;
-        logDebug(Log::defaultTag(), "audio: %s; sound is off",
-                 problem.empty() ? "no mixer" : problem.c_str());
+        Log::error(Log::defaultTag(), "audio: %s; sound is off",
+                   problem.empty() ? "no mixer" : problem.c_str());
     }
 }
 

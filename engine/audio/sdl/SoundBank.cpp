@@ -86,8 +86,8 @@ void SoundBank::trim(size_t budget, const std::function<bool(const std::string&)
 
 void SoundBank::report(const std::string& name, const std::string& problem) {
     if (reported_.insert(name).second) {
-        logDebug(Log::defaultTag(), "sound %s %s; it plays silently", name.c_str(),
-                 problem.c_str());
+        Log::warn(Log::defaultTag(), "sound %s %s; it plays silently", name.c_str(),
+                  problem.c_str());
     }
 }
 

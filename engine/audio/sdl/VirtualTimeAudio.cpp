@@ -2,8 +2,6 @@
 
 #include <vector>
 
-#include "engine/scene/Director.h"
-
 namespace engine {
 
 namespace {
@@ -66,14 +64,14 @@ void VirtualTimeAudio::stopAllEffects() {
 }
 
 VirtualTimeAudio::Sound VirtualTimeAudio::start(double length, bool loop) {
-    return Sound{length, length, loop, Director::instance().getTotalTime()};
+    return Sound{length, length, loop, now()};
 }
 
-// Moves a sound on to the director's time; true when it has come to its end.
+// Moves a sound on to the clock's time; true when it has come to its end.
 bool VirtualTimeAudio::advance(Sound& sound, bool paused) {
-    double now = Director::instance().getTotalTime();
-    double passed = now - sound.seen;
-    sound.seen = now;
+    const double time = now();
+    double passed = time - sound.seen;
+    sound.seen = time;
     if (paused || sound.length <= 0) {
         return false;
     }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/platform/Log.h"
 #include "engine/platform/ViewFit.h"
 #include "engine/render/sdl/SdlRenderer.h"
 
@@ -20,8 +21,12 @@ SDL_Renderer* createRenderer(SDL_Window* window, RendererChoice choice) {
         return SDL_CreateRenderer(window, -1, flags | SDL_RENDERER_ACCELERATED);
     }
     SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, flags | SDL_RENDERER_ACCELERATED);
-    return renderer != nullptr ? renderer
-                               : SDL_CreateRenderer(window, -1, flags | SDL_RENDERER_SOFTWARE);
+    if (renderer != nullptr) {
+        return renderer;
+    }
+    Log::warn(Log::defaultTag(), "renderer: no accelerated renderer (%s); using the software one",
+              SDL_GetError());
+    return SDL_CreateRenderer(window, -1, flags | SDL_RENDERER_SOFTWARE);
 }
 
 // The size to open a window at: exact when asked for, else the largest size

@@ -76,18 +76,21 @@ bool ShellSession::open(std::string& error) {
     if (!output_) {
         return false;
     }
-    logDebug(Log::defaultTag(), "renderer %s, %gx%g%s", renderer().driverName().c_str(),
-             frame.width, frame.height,
-             renderer().blend().premultiplied() ? ", premultiplied alpha" : "");
+    Log::info(Log::defaultTag(), "renderer %s, %gx%g%s", renderer().driverName().c_str(),
+              frame.width, frame.height,
+              renderer().blend().premultiplied() ? ", premultiplied alpha" : "");
     applyOptions();
     layout_ = frame;
     Director& director = Director::instance();
     director.setFrameSize(frame.width, frame.height);
     director.setRenderer(&renderer());
+    renderer().setFrameSource([] { Director::instance().drawScene(); });
     images_ = std::make_unique<SdlImageLoader>(renderer().blend());
-    // A window decodes pictures on worker threads so that building a scene
-    // does not stop the frames; headless runs keep decoding in place.
-    images_->setDecodeInBackground(!options_.headless);
+    // Pictures are decoded on worker threads so that building a scene does
+    // not stop the frames: sizes come from the files' headers at once, and
+    // whatever draws a picture first waits for it, so a headless shot shows
+    // the same pixels as a decode in place.
+    images_->setDecodeInBackground(true);
     TextureCache::instance().setImageLoader(images_.get());
     fonts_ = std::make_unique<SdlFontBackend>();
     fonts_->attach(&renderer().blend());
@@ -112,14 +115,10 @@ void ShellSession::installAudio() {
     }
     std::string problem;
     if (!MixerDevice::open(options_.headless, problem)) {
-        logDebug(Log::defaultTag(), "audio: %s; sound is off", problem.c_str());
+        Log::error(Log::defaultTag(), "audio: %s; sound is off", problem.c_str());
         return;
     }
-    if (options_.headless) {
-        AudioEngine::install(std::make_unique<VirtualTimeAudio>());
-    } else {
-        AudioEngine::install(std::make_unique<SdlMixerAudio>());
-    }
+    AudioEngine::install(std::make_unique<VirtualTimeAudio>());
 }
 
 void ShellSession::close() {

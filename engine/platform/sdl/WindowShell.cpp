@@ -130,6 +130,7 @@ int WindowShell::run(ScriptRunner* script) {
     // A still screen is left as it is on the window instead of being drawn
     // sixty times a second.
     director.setRedrawOnlyOnChange(true);
+    director.setPictureHoldFrames(kPictureHoldFrames);
     const double step = ScriptRunner::kFrameSeconds;
     const double ticksPerSecond = static_cast<double>(SDL_GetPerformanceFrequency());
     Uint64 last = SDL_GetPerformanceCounter();

@@ -31,6 +31,9 @@ class WindowShell {
     // How long (loop turns) a new window waits for the window system to
     // tell its frame's size.
     static constexpr int kFramesToSettleFrame = 120;
+    // A frame whose pictures are still being decoded or uploaded waits at
+    // most this many frames (half a second) with the last frame on show.
+    static constexpr int kPictureHoldFrames = 30;
 
   private:
     bool pollEvents(SdlInputMapper& input);

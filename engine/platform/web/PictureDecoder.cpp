@@ -35,8 +35,11 @@ std::shared_ptr<PictureDecoder::Job> PictureDecoder::request(const std::string& 
     job->path_ = path;
     SDL_Surface* decoded = IMG_Load(path.c_str());
     job->surface_ = decoded != nullptr ? prepare_(decoded) : nullptr;
-    if (decoded != nullptr) {
+    if (decoded == nullptr) {
+        job->error_ = std::string("decoding failed: ") + IMG_GetError();
+    } else {
         SDL_FreeSurface(decoded);
+        job->error_ = job->surface_ == nullptr ? "cannot prepare the picture" : "";
     }
     job->done_ = true;
     return job;

@@ -71,12 +71,16 @@ void PictureDecoder::work() {
             queue_.pop_front();
         }
         SDL_Surface* decoded = IMG_Load(job->path_.c_str());
+        std::string error =
+            decoded == nullptr ? std::string("decoding failed: ") + IMG_GetError() : "";
         SDL_Surface* prepared = decoded != nullptr ? prepare_(decoded) : nullptr;
         if (decoded != nullptr) {
             SDL_FreeSurface(decoded);
+            error = prepared == nullptr ? "cannot prepare the picture" : "";
         }
         std::lock_guard<std::mutex> lock(job->mutex_);
         job->surface_ = prepared;
+        job->error_ = std::move(error);
         job->done_ = true;
         job->doneSignal_.notify_all();
     }

@@ -27,6 +27,8 @@ class PictureDecoder {
         // Waits for the decode; the prepared surface (now owned by the
         // caller) or nullptr when the file could not be decoded.
         SDL_Surface* take();
+        // Why the file could not be decoded (after done(); "" when it was).
+        const std::string& error() const { return error_; }
 
       private:
         friend class PictureDecoder;
@@ -35,6 +37,7 @@ class PictureDecoder {
         std::condition_variable doneSignal_;
         bool done_ = false;
         SDL_Surface* surface_ = nullptr;
+        std::string error_;
     };
 
     // `prepare` turns the decoded surface into the one to upload (it owns

@@ -62,7 +62,9 @@ bool SdlImageLoader::loadInBackground(const std::string& fullPath, Texture& text
             }
             SDL_Texture* handle = prepared != nullptr ? blend->uploadPrepared(prepared) : nullptr;
             if (handle == nullptr) {
-                logDebug(Log::defaultTag(), "cannot load picture \"%s\"", t.path().c_str());
+                const std::string why = prepared != nullptr ? SDL_GetError() : job->error();
+                Log::warn(Log::defaultTag(), "cannot load picture \"%s\": %s", t.path().c_str(),
+                          why.c_str());
                 return;
             }
             t.setBackendHandle(handle, blend->textureDeleter());
@@ -74,6 +76,7 @@ bool SdlImageLoader::loadInBackground(const std::string& fullPath, Texture& text
 bool SdlImageLoader::load(const std::string& fullPath, Texture& texture) {
     SDL_Surface* surface = IMG_Load(fullPath.c_str());
     if (surface == nullptr) {
+        lastError_ = std::string("decoding failed: ") + IMG_GetError();
         return false;
     }
     SDL_Texture* handle = blend_.upload(surface);
@@ -81,6 +84,7 @@ bool SdlImageLoader::load(const std::string& fullPath, Texture& texture) {
     int height = surface->h;
     SDL_FreeSurface(surface);
     if (handle == nullptr) {
+        lastError_ = std::string("upload failed: ") + SDL_GetError();
         return false;
     }
     texture.setSize(width, height);

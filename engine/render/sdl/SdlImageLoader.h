@@ -20,6 +20,7 @@ class SdlImageLoader : public ImageLoader {
     explicit SdlImageLoader(const BlendSupport& blend);
     ~SdlImageLoader() override;
     bool load(const std::string& fullPath, Texture& texture) override;
+    std::string lastError() const override { return lastError_; }
     // On: pictures are decoded on worker threads (see loadInBackground) and
     // made into textures on this thread when first drawn or when the
     // director finds them ready. Off (the default): decoded when asked.
@@ -33,6 +34,7 @@ class SdlImageLoader : public ImageLoader {
     const BlendSupport& blend_;
     std::unique_ptr<PictureDecoder> decoder_;
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+    std::string lastError_;
 };
 
 }  // namespace engine

@@ -6,9 +6,7 @@
 #include <cmath>
 
 #include "engine/render/FrameTrace.h"
-#include "engine/scene/Director.h"
-#include "engine/scene/Sprite.h"
-#include "engine/scene/Transition.h"
+#include "engine/scene/Texture.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/sdl/SdlFontBackend.h"
 
@@ -52,7 +50,6 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, int width, int height)
     blend_ = std::make_unique<BlendSupport>(renderer_);
     compositor_ = std::make_unique<TransitionCompositor>(renderer_, *blend_);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-    scale_ = Director::instance().getViewScale();
 }
 
 SdlRenderer::~SdlRenderer() {
@@ -109,8 +106,9 @@ void SdlRenderer::clearOutput(Color4F clear) {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 
-void SdlRenderer::beginFrame(Color4F clear) {
-    scale_ = Director::instance().getViewScale();
+void SdlRenderer::beginFrame(Color4F clear, float viewScale) {
+    scale_ = viewScale;
+    clear_ = clear;
     clearOutput(clear);
 }
 
@@ -121,45 +119,47 @@ void SdlRenderer::endFrame() {
     }
     drewTransition_ = false;
     if (present_) {
+        FrameTrace::PhaseTimer timer;
         SDL_RenderPresent(renderer_);
+        timer.lap(FrameTrace::Phase::Present);
         FrameTrace::instance().presented();
     } else {
         SDL_RenderFlush(renderer_);  // SDL would otherwise keep queueing frames
     }
 }
 
-void SdlRenderer::drawSprite(const Sprite& sprite, const AffineTransform& nodeToWorld) {
+void SdlRenderer::drawSprite(const SpriteQuad& quad, const AffineTransform& nodeToWorld) {
     flushStrokes();
-    Rect rect = sprite.getTextureRect();
+    const Rect& rect = quad.source;
     float w = rect.size.width;
     float h = rect.size.height;
     if (w <= 0 || h <= 0) {
         return;
     }
-    Texture* texture = sprite.getTexture();
+    Texture* texture = quad.texture;
     if (texture == nullptr) {
-        fillQuad(Rect(0, 0, w, h), nodeToWorld, Color4B(sprite.getColor(), sprite.getOpacity()));
+        fillQuad(Rect(0, 0, w, h), nodeToWorld, Color4B(quad.color, quad.opacity));
         return;
     }
     if (texture->isPending()) {
         texture->finishLoad();  // waits for its decode if it is not done yet
     }
     auto* handle = static_cast<SDL_Texture*>(texture->backendHandle());
-    if (handle == nullptr || sprite.getOpacity() == 0) {
+    if (handle == nullptr || quad.opacity == 0) {
         return;
     }
     // The picture's top-left, top-right and bottom-left corners in node space.
-    float left = sprite.isFlipX() ? w : 0;
-    float right = sprite.isFlipX() ? 0 : w;
-    float top = sprite.isFlipY() ? 0 : h;
-    float bottom = sprite.isFlipY() ? h : 0;
+    float left = quad.flipX ? w : 0;
+    float right = quad.flipX ? 0 : w;
+    float top = quad.flipY ? 0 : h;
+    float bottom = quad.flipY ? h : 0;
     Corners corners{toPixels(nodeToWorld, Point(left, top)),
                     toPixels(nodeToWorld, Point(right, top)),
                     toPixels(nodeToWorld, Point(left, bottom))};
     SDL_Rect src{static_cast<int>(std::lround(rect.origin.x)),
                  static_cast<int>(std::lround(rect.origin.y)), static_cast<int>(std::lround(w)),
                  static_cast<int>(std::lround(h))};
-    drawPicture(handle, src, corners, sprite.getColor(), sprite.getOpacity());
+    drawPicture(handle, src, corners, quad.color, quad.opacity);
 }
 
 // A quad wholly off the output costs the software renderer a full
@@ -304,12 +304,21 @@ SDL_Texture* SdlRenderer::targetFor(int index) {
     return targets_[index];
 }
 
-void SdlRenderer::drawTransition(const Transition& transition, const std::function<void()>& drawOut,
+void SdlRenderer::drawTransition(const TransitionFrame& transition,
+                                 const std::function<void()>& drawOut,
                                  const std::function<void()>& drawIn) {
     flushStrokes();
+    if (transition.isVeil()) {
+        // One scene as it is under a veil: drawn straight onto the output,
+        // which spares two window-sized pictures and a copy every frame.
+        (transition.showsOut() ? drawOut : drawIn)();
+        flushStrokes();
+        compositor_->veil(transition.kind, transition.progress);
+        return;
+    }
     drewTransition_ = true;
     SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
-    Color4F clear = Director::instance().getClearColor();
+    const Color4F clear = clear_;
     const std::function<void()>* scenes[2] = {&drawOut, &drawIn};
     for (int i = 0; i < 2; ++i) {
         SDL_Texture* target = targetFor(i);
@@ -320,15 +329,15 @@ void SdlRenderer::drawTransition(const Transition& transition, const std::functi
             flushStrokes();
             return;
         }
-        if (!TransitionCompositor::shows(transition.kind(), transition.progress(), i)) {
+        if (!transition.shows(i)) {
             continue;  // not seen now: its target is not composed either
         }
-        beginFrame(clear);
+        beginFrame(clear, scale_);
         (*scenes[i])();
         flushStrokes();
     }
     SDL_SetRenderTarget(renderer_, previous);
-    compositor_->compose(transition.kind(), transition.progress(), targets_[0], targets_[1], width_,
+    compositor_->compose(transition.kind, transition.progress, targets_[0], targets_[1], width_,
                          height_);
 }
 
@@ -404,7 +413,9 @@ SDL_Surface* SdlRenderer::readPixels() {
 bool SdlRenderer::saveScreenshot(const std::string& path, std::string& error) {
     bool present = present_;
     present_ = false;
-    Director::instance().drawScene();
+    if (drawFrame_) {
+        drawFrame_();
+    }
     SDL_Surface* pixels = readPixels();
     present_ = present;
     if (present_) {

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -15,8 +16,8 @@ namespace engine {
 class SdlFontBackend;
 
 // The renderer on an SDL_Renderer (OpenGL / OpenGL ES 2 or SDL's software
-// renderer). Design points map to window pixels through the director's view
-// scale, y flipped. Each sprite's world transform is decomposed: without
+// renderer). Design points map to window pixels through the frame's view
+// scale (given to beginFrame), y flipped. Each sprite's world transform is decomposed: without
 // skew it is one SDL_RenderCopyExF (rotation, per-axis scale, flips), or a
 // plain SDL_RenderCopyF when it is not rotated; with skew the quad goes
 // through SDL_RenderGeometry, which is several times slower on the software
@@ -29,13 +30,13 @@ class SdlRenderer : public Renderer {
     SdlRenderer(const SdlRenderer&) = delete;
     SdlRenderer& operator=(const SdlRenderer&) = delete;
 
-    void beginFrame(Color4F clear) override;
+    void beginFrame(Color4F clear, float viewScale) override;
     void endFrame() override;
-    void drawSprite(const Sprite& sprite, const AffineTransform& nodeToWorld) override;
+    void drawSprite(const SpriteQuad& quad, const AffineTransform& nodeToWorld) override;
     void drawColorRect(const Rect& local, const AffineTransform& nodeToWorld,
                        Color4B color) override;
     void drawLabel(const Label& label, const AffineTransform& nodeToWorld) override;
-    void drawTransition(const Transition& transition, const std::function<void()>& drawOut,
+    void drawTransition(const TransitionFrame& transition, const std::function<void()>& drawOut,
                         const std::function<void()>& drawIn) override;
     void setLineWidth(float width) override { lineWidth_ = width; }
     void setDrawColor(Color4B color) override { drawColor_ = color; }
@@ -62,7 +63,10 @@ class SdlRenderer : public Renderer {
     // then on (a window that changed size or shape).
     void setDrawArea(const SDL_Rect& area, Color4B backdrop);
 
-    // Draws the director's running scene and saves it as a PNG of the
+    // What saveScreenshot draws: a whole frame through this renderer (the
+    // shell session gives the director's drawScene).
+    void setFrameSource(std::function<void()> drawFrame) { drawFrame_ = std::move(drawFrame); }
+    // Draws a frame from the frame source and saves it as a PNG of the
     // output size; false and `error` on failure.
     bool saveScreenshot(const std::string& path, std::string& error);
     // The pixels now in the output (after a frame was drawn), ARGB8888.
@@ -102,6 +106,8 @@ class SdlRenderer : public Renderer {
     StrokeBatch strokes_;
     SDL_Texture* targets_[2] = {nullptr, nullptr};
     float scale_ = 1;
+    Color4F clear_;
+    std::function<void()> drawFrame_;
     float lineWidth_ = 1;
     Color4B drawColor_;
     bool present_ = true;

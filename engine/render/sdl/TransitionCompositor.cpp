@@ -61,22 +61,6 @@ std::vector<SDL_FPoint> clipHalfPlane(const std::vector<SDL_FPoint>& poly, SDL_F
 TransitionCompositor::TransitionCompositor(SDL_Renderer* renderer, const BlendSupport& blend)
     : renderer_(renderer), blend_(blend) {}
 
-bool TransitionCompositor::shows(TransitionKind kind, float progress, int index) {
-    float t = clamp01(progress);
-    switch (kind) {
-        // These show one scene at a time: the outgoing one in the first half.
-        case TransitionKind::RotoZoom:
-        case TransitionKind::JumpZoom:
-        case TransitionKind::FlipX:
-        case TransitionKind::FlipY:
-        case TransitionKind::FadeWhite:
-        case TransitionKind::FadeBlack:
-            return (t < 0.5f) == (index == 0);
-        default:
-            return true;
-    }
-}
-
 void TransitionCompositor::compose(TransitionKind kind, float progress, SDL_Texture* out,
                                    SDL_Texture* in, int width, int height) {
     out_ = out;
@@ -235,13 +219,17 @@ void TransitionCompositor::flip(float t, bool aroundVertical) {
 // The outgoing scene fades into a plain colour, which then fades away over
 // the incoming one; at the middle only the colour shows.
 void TransitionCompositor::fadeThrough(float t, uint8_t grey) {
-    if (t < 0.5f) {
-        drawWhole(out_, 0, 0);
-        fillScreen(grey, grey, grey, static_cast<uint8_t>(std::lround(t * 2.0f * 255.0f)));
-    } else {
-        drawWhole(in_, 0, 0);
-        fillScreen(grey, grey, grey, static_cast<uint8_t>(std::lround((2.0f - t * 2.0f) * 255.0f)));
-    }
+    drawWhole(t < 0.5f ? out_ : in_, 0, 0);
+    fadeVeil(t, grey);
+}
+
+void TransitionCompositor::fadeVeil(float t, uint8_t grey) {
+    float share = t < 0.5f ? t * 2.0f : 2.0f - t * 2.0f;
+    fillScreen(grey, grey, grey, static_cast<uint8_t>(std::lround(share * 255.0f)));
+}
+
+void TransitionCompositor::veil(TransitionKind kind, float progress) {
+    fadeVeil(clamp01(progress), kind == TransitionKind::FadeWhite ? 255 : 0);
 }
 
 // The outgoing scene breaks into tiles that shrink away one diagonal after

@@ -21,10 +21,9 @@ class TransitionCompositor {
     void compose(TransitionKind kind, float progress, SDL_Texture* out, SDL_Texture* in, int width,
                  int height);
 
-    // Whether the outgoing (index 0) or incoming (index 1) scene is seen at
-    // `progress`: a scene that is not seen need not be drawn, and its
-    // pictures need not be ready yet.
-    static bool shows(TransitionKind kind, float progress, int index);
+    // The veil of a fade over the scene already drawn on the output (the
+    // kinds TransitionFrame::isVeil names), without render targets.
+    void veil(TransitionKind kind, float progress);
 
   private:
     struct Quad {
@@ -37,6 +36,7 @@ class TransitionCompositor {
     void slideIn(float t, float dx, float dy);
     void flip(float t, bool aroundVertical);
     void fadeThrough(float t, uint8_t grey);
+    void fadeVeil(float t, uint8_t grey);
     void tiles(float t, bool towardsTopRight);
     void stripes(float t, bool upwards);
     void pageTurn(float t);

@@ -82,7 +82,8 @@ int pixels(float points, float scale) {
 SdlFontBackend::SdlFontBackend() {
     ttfReady_ = TTF_WasInit() > 0 || TTF_Init() == 0;
     if (!ttfReady_) {
-        logDebug(Log::defaultTag(), "fonts: TTF_Init failed: %s", TTF_GetError());
+        Log::error(Log::defaultTag(), "fonts: TTF_Init failed: %s; labels draw nothing",
+                   TTF_GetError());
     }
 }
 
@@ -125,8 +126,8 @@ std::string SdlFontBackend::fileFor(const std::string& name) {
         }
         if (file.empty()) {
             if (reported_.insert(name).second) {
-                logDebug(Log::defaultTag(), "font %s not found; using %s", name.c_str(),
-                         kFallbackFamily);
+                Log::warn(Log::defaultTag(), "font %s not found; using %s", name.c_str(),
+                          kFallbackFamily);
             }
             file = FontLocator::fileForFamily(kFallbackFamily);
         }
@@ -151,8 +152,8 @@ TTF_Font* SdlFontBackend::fontFor(const std::string& name, int pixelSize, const 
         TTF_Font* font = path.empty() ? nullptr : TTF_OpenFont(path.c_str(), pixelSize);
         if (font == nullptr) {
             if (reported_.insert(path).second) {
-                logDebug(Log::defaultTag(), "font %s cannot be opened: %s", path.c_str(),
-                         TTF_GetError());
+                Log::warn(Log::defaultTag(), "font %s cannot be opened: %s", path.c_str(),
+                          TTF_GetError());
             }
             return nullptr;
         }

@@ -4,21 +4,9 @@
 # Taps are placed from design points, so the same run works on every shape.
 #   zoom_shots.sh WxH PATTERN OUTDIR [BUILD_DIR]
 set -eu
-size=$1
 pattern=$2
-out=$3
-build=${4:-$(cd "$(dirname "$0")/../../.." && pwd)/build/default}
-w=${size%x*}
-h=${size#*x}
-mkdir -p "$out"
-scale=$(awk -v w="$w" 'BEGIN { print w / 480 }')
-H=$(awk -v w="$w" -v h="$h" 'BEGIN { d = h / (w / 480); c = int(d); if (c < d - 0.001) c++; print c }')
-tap() { # design x, design y (bottom-left origin)
-    awk -v x="$1" -v y="$2" -v s="$scale" -v H="$H" 'BEGIN { printf "tap %d %d\n", x * s, (H - y) * s }'
-}
-at() { # an expression of H
-    awk -v H="$H" "BEGIN { print $1 }"
-}
+. "$(dirname "$0")/shots_lib.sh"
+shots_begin "$1" "$3" ${4:+"$4"}
 glass() { tap 437 "$(at 'H / 4')"; echo "wait 0.6"; }
 # The picker's icons by zoom part: 1 eyes, 2 mouth, 3 and 4 arms, 5 body.
 icon() {
@@ -32,12 +20,7 @@ icon() {
     echo "wait 1.5"
 }
 {
-    echo "wait 1"; tap 240 400; echo "wait 8"
-    tap 240 "$(at 'H / 3.5 - 20')"; echo "wait 1"; tap 240 400
-    echo "wait 10"
-    tap 80 "$(at 'H / 3.5')"
-    echo "wait 16.3"
-    tap 240 "$(at 'H / 2')"; echo "wait 2"
+    to_room
     glass; echo "shot $out/00_picker.png"
     tap 20 "$(at 'H / 2')"; echo "wait 0.5"
     for part in 1 2 3 4 5; do
@@ -52,6 +35,4 @@ icon() {
     echo "shot $out/99_room.png"
     echo "quit"
 } >"$out/run.txt"
-"$build/sunnyward" --headless --seed 1 --pattern "$pattern" --size "$size" --script "$out/run.txt" \
-    >"$out/log.txt" 2>&1
-echo "shots in $out"
+shots_run "$pattern"

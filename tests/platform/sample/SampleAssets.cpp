@@ -12,13 +12,6 @@
 
 namespace sample {
 
-namespace {
-
-struct Rgba {
-    uint8_t r, g, b, a;
-};
-
-// Paints every pixel of a new picture with `shade(x, y)` (pixel centres).
 bool writePicture(const std::string& path, int w, int h,
                   const std::function<Rgba(float, float)>& shade) {
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
@@ -40,6 +33,8 @@ bool writePicture(const std::string& path, int w, int h,
     SDL_FreeSurface(s);
     return ok;
 }
+
+namespace {
 
 // Coverage of a disc edge: 1 inside, 0 outside, smooth over one pixel.
 float edge(float distanceInside) {

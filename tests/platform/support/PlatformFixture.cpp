@@ -1,12 +1,11 @@
 #include "PlatformFixture.h"
 
-#include <SDL_image.h>
-
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 
+#include "SampleAssets.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/sdl/ShellSession.h"
 #include "engine/render/sdl/SdlRenderer.h"
@@ -14,38 +13,11 @@
 
 namespace platformtest {
 
-TempDir::TempDir() {
-    char pattern[] = "/tmp/platform_test.XXXXXX";
-    char* made = mkdtemp(pattern);
-    path_ = made != nullptr ? made : "/tmp";
-}
-
-TempDir::~TempDir() {
-    std::error_code ec;
-    if (path_ != "/tmp") {
-        std::filesystem::remove_all(path_, ec);
-    }
-}
-
 bool writePng(const std::string& path, int w, int h, const std::function<Rgba(int, int)>& paint) {
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
-    if (s == nullptr) {
-        return false;
-    }
-    for (int y = 0; y < h; ++y) {
-        auto* row = static_cast<uint8_t*>(s->pixels) + y * s->pitch;
-        for (int x = 0; x < w; ++x) {
-            Rgba c = paint(x, y);
-            uint8_t* p = row + x * 4;
-            p[0] = c.r;
-            p[1] = c.g;
-            p[2] = c.b;
-            p[3] = c.a;
-        }
-    }
-    bool ok = IMG_SavePNG(s, path.c_str()) == 0;
-    SDL_FreeSurface(s);
-    return ok;
+    return sample::writePicture(path, w, h, [&paint](float x, float y) {
+        const Rgba c = paint(static_cast<int>(x), static_cast<int>(y));
+        return sample::Rgba{c.r, c.g, c.b, c.a};
+    });
 }
 
 HeadlessEngine::HeadlessEngine(engine::RendererChoice choice, int width, int height)

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "TempDir.h"
 #include "engine/platform/sdl/ShellOptions.h"
 
 namespace engine {
@@ -22,17 +23,8 @@ struct Rgba {
     bool operator==(const Rgba&) const = default;
 };
 
-// A fresh directory under /tmp, removed with everything in it.
-class TempDir {
-  public:
-    TempDir();
-    ~TempDir();
-    const std::string& path() const { return path_; }
-    std::string file(const std::string& name) const { return path_ + "/" + name; }
-
-  private:
-    std::string path_;
-};
+// A fresh directory, removed with everything in it (the engine tests' own).
+using TempDir = enginetest::TempDir;
 
 // Writes a PNG of straight-alpha pixels painted by `paint(x, y)`.
 bool writePng(const std::string& path, int w, int h, const std::function<Rgba(int, int)>& paint);

@@ -10,6 +10,7 @@
 #include <thread>
 
 #include "Checker.h"
+#include "PatientPalette.h"
 #include "Rasterizer.h"
 #include "TemplateExpander.h"
 #include "TextUtil.h"
@@ -52,6 +53,10 @@ bool Builder::loadPalettes(const Manifest& manifest, std::string& error) {
     for (const auto& name : wanted) {
         auto palette = std::make_unique<Palette>();
         if (!palette->load(options_.paletteRoot + "/" + name + ".txt", error)) {
+            return false;
+        }
+        const int set = PatientPalette::pictureSetOf(name);
+        if (set != 0 && !PatientPalette::addTo(*palette, set, error)) {
             return false;
         }
         palettes_[name] = std::move(palette);

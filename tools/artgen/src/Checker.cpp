@@ -5,32 +5,21 @@
 #include <fstream>
 #include <map>
 
+#include "app/SearchPaths.h"
+
 namespace artgen {
 
 const std::vector<std::string>& Checker::pictureDirectories() {
-    static const std::vector<std::string> dirs{"images-mdpi",
-                                               "images-mdpi/button",
-                                               "images-mdpi/chara1",
-                                               "images-mdpi/chara1/chara2",
-                                               "images-mdpi/chara1/chara3",
-                                               "images-mdpi/chara1/chara4",
-                                               "images-mdpi/chara1/chara5",
-                                               "images-mdpi/chara1/chara6",
-                                               "images-mdpi/chara1/chara7",
-                                               "images-mdpi/chara1/img_event0",
-                                               "images-mdpi/dia",
-                                               "images-mdpi/disease",
-                                               "images-mdpi/en",
-                                               "images-mdpi/item",
-                                               "images-mdpi/mainparts",
-                                               "images-mdpi/note",
-                                               "images-mdpi/select",
-                                               "images-mdpi/logoimg",
-                                               "images-mdpi/homeop",
-                                               "audio",
-                                               "audio/se",
-                                               "audio/bgm",
-                                               "plistfile"};
+    // The game's own search paths (each once): a picture anywhere else would never be found.
+    static const std::vector<std::string> dirs = [] {
+        std::vector<std::string> unique;
+        for (std::string_view dir : kSearchPaths) {
+            if (std::find(unique.begin(), unique.end(), dir) == unique.end()) {
+                unique.emplace_back(dir);
+            }
+        }
+        return unique;
+    }();
     return dirs;
 }
 

@@ -28,8 +28,9 @@ namespace {
 //   1 hello when tapped, 2 okay / thank you, 3 and 4 complaints while
 //   waiting, 5 ouch, 6 swallowing the medicine ("|" marks the two gulps),
 //   7 a cheer when all is cured.
-// The second complaint ends in two sniffs (`sniffles`) or a little cough:
-// the patient has a cold.
+// A patient with a cold says both complaints once more with two sniffs
+// (`sniffles`) or a little cough after them: the "_cold" lines, which the
+// game plays instead of the plain ones while the cold is not cured.
 struct Patient {
     SpeechStyle style;
     double speed;  // the usual speed-up; a line's own stays within -25 % / +60 % of it
@@ -129,6 +130,11 @@ std::string fileName(int position, int line) {
     return name + ".ogg";
 }
 
+// The complaint line `line` (3 or 4) as said with a cold.
+std::string coldFileName(int position, int line) {
+    return "chara" + std::to_string(position) + "_" + std::to_string(line) + "_cold.ogg";
+}
+
 std::string key(int position, const std::string& part) {
     return "p" + std::to_string(position) + "_" + part;
 }
@@ -178,7 +184,7 @@ Samples sniffs(int rate, std::uint64_t seed) {
         b.add(NoiseBurst{NoiseColor::Pink, 0.07, Envelope::adsr(0.025, 0.04, 0.6, 0.04), seed + i,
                          true, FilterType::Bandpass, 2200, 3000, 1.2}
                   .render(rate),
-              0.16 * i, 0.5f);
+              0.16 * i, 0.8f);
     }
     return b.channel(0);
 }
@@ -254,7 +260,7 @@ Samples toChildPitch(const Samples& s, int rate, const Patient& child, double ta
     return play(speed);
 }
 
-Buffer voiceLine(const SpeechBank& bank, int position, int line) {
+Buffer voiceLine(const SpeechBank& bank, int position, int line, bool cold) {
     const Patient& child = kPatients[position - 1];
     const int rate = bank.rate();
     Samples speech;
@@ -276,12 +282,12 @@ Buffer voiceLine(const SpeechBank& bank, int position, int line) {
     }
     Buffer out = Buffer::mono(rate);
     out.add(speech, 0.0);
-    if (line == 4) {
+    if (cold) {
         const double at = out.seconds() + 0.08;
         if (child.sniffles)
-            out.add(sniffs(rate, 700 + position), at);
+            out.add(sniffs(rate, 700 + position + 10 * line), at);
         else
-            out.add(cough(rate, child.pitchHz, 720 + position), at);
+            out.add(cough(rate, child.pitchHz, 720 + position + 10 * line), at);
     }
     return asHeard(out.channel(0), rate, child.brightDb);
 }
@@ -297,7 +303,16 @@ void addVoices(Catalog& c) {
             s.dir = "audio";
             s.kind = SoundKind::Voice;
             s.needsSpeech = true;
-            s.make = [p, line](const SpeechBank& bank) { return voiceLine(bank, p, line); };
+            s.make = [p, line](const SpeechBank& bank) { return voiceLine(bank, p, line, false); };
+            c.add(std::move(s));
+        }
+        for (int line = 3; line <= 4; ++line) {
+            SoundRecipe s;
+            s.name = coldFileName(p, line);
+            s.dir = "audio";
+            s.kind = SoundKind::Voice;
+            s.needsSpeech = true;
+            s.make = [p, line](const SpeechBank& bank) { return voiceLine(bank, p, line, true); };
             c.add(std::move(s));
         }
     }
