@@ -135,29 +135,30 @@ TEST_P(TransitionPixelTest, FadeThroughWhiteIsWhiteAtItsMiddleAndLastsItsDuratio
     EXPECT_NEAR(Director::instance().getTotalTime() - started, 1.0, kFrame * 1.5);
 }
 
-// The two frame-sized targets are held only while a transition is drawn;
-// the next transition makes them again and still shows both scenes.
+// The two frame-sized targets a slide is drawn through are held only while
+// it is drawn; the next slide makes them again and still shows both scenes.
 TEST_P(TransitionPixelTest, TargetsAreLetGoOnceATransitionHasEnded) {
-    Transition* t = start(TransitionKind::FadeWhite, 1.0f);
-    const Color4B colours[2] = {Color4B(0, 0, 255, 255), Color4B(255, 0, 0, 255)};
-    const Rgba quarters[2] = {Rgba{255, 128, 128, 255}, Rgba{128, 128, 255, 255}};
+    Transition* t = start(TransitionKind::SlideInLeft, 0.5f);
+    const Rgba colours[2] = {kBlue, kRed};
     for (int round = 0; round < 2; ++round) {
         SCOPED_TRACE(round);
+        const Rgba in = colours[round];
+        const Rgba out = colours[1 - round];
         if (round > 0) {
-            t = Transition::create(TransitionKind::FadeWhite, 1.0f, colourScene(colours[round]));
+            t = Transition::create(TransitionKind::SlideInLeft, 0.5f,
+                                   colourScene(Color4B(in.r, in.g, in.b, 255)));
             Director::instance().replaceScene(t);
             Director::instance().mainLoop(kFrame, false);
         }
-        stepUntil(t, 0.25f);
-        std::vector<Rgba> quarter = engine_->frame();
-        EXPECT_TRUE(near(engine_->at(quarter, 240, 400), quarters[round], 4))
-            << describe(engine_->at(quarter, 240, 400));
+        stepUntil(t, 0.5f);
+        std::vector<Rgba> middle = engine_->frame();
+        EXPECT_TRUE(near(engine_->at(middle, 20, 400), in, 2));
+        EXPECT_TRUE(near(engine_->at(middle, 460, 400), out, 2));
         EXPECT_TRUE(engine_->renderer().holdsTransitionTargets());
         while (Director::instance().getRunningScene()->isTransition()) {
             Director::instance().mainLoop(kFrame, false);
         }
-        const Color4B c = colours[round];
-        EXPECT_GT(shareNear(engine_->frame(), Rgba{c.r, c.g, c.b, 255}, 2), 0.999);
+        EXPECT_GT(shareNear(engine_->frame(), in, 2), 0.999);
         EXPECT_FALSE(engine_->renderer().holdsTransitionTargets());
     }
 }
