@@ -306,7 +306,7 @@ TEST_F(SdlMixerAudioTest, EffectSamplesKeepOneChannelOnlyWhenBothAreTheSame) {
         Mix_Chunk* played = samples.playable();
         ASSERT_NE(played, nullptr);
         ASSERT_EQ(played->alen, bytes);
-        EXPECT_EQ(std::memcmp(played->abuf, decoded.data(), bytes), 0);
+        EXPECT_TRUE(bytes == 0 || std::memcmp(played->abuf, decoded.data(), bytes) == 0);
         EXPECT_EQ(samples.bytes(), c.folds ? bytes + bytes / 2 : bytes);
         samples.fold();  // after playing: back to one channel
         EXPECT_EQ(samples.bytes(), c.folds ? bytes / 2 : bytes);
