@@ -213,7 +213,8 @@ void AbstractCharacter::initHair() {
     if (Sprite* hair =
             addPart(hairChar_, characterImageName("chara%d_hair1_1.png"), this, 4, true)) {
         hair->setPosition(getHairPosition());
-        if (Sprite* cover = addPart(overlayFaceChar_, "dia_img_Treat11_3_1.png", hair, 0, false)) {
+        // Over the bump (z 1) that rises out of the hair: a wrapped head hides it.
+        if (Sprite* cover = addPart(overlayFaceChar_, "dia_img_Treat11_3_1.png", hair, 2, false)) {
             cover->setPosition(getOverlayFacePosition());
             pointHair_ = hair->getPosition();
         }
@@ -264,11 +265,14 @@ void AbstractCharacter::initSwollenDiseaseWithSwollenFace() {
         swollen->setPosition(Point(size.width / 2, size.height / 2));
         chooseSwollenFacePicture();
     }
-    initIceBagMark(face);
+    initIceBagMark(hairChar_.get());
 }
 
+// The bump rises out of the scalp at the top right of the head, over the hair
+// (a child of the face would be drawn under it, hidden), where the ice bag
+// lands.
 void AbstractCharacter::initBump() {
-    Sprite* bump = addPart(swollenDisease_, getSwollenImageName(), faceChar_.get(), 0, false);
+    Sprite* bump = addPart(swollenDisease_, getSwollenImageName(), hairChar_.get(), 1, false);
     if (bump != nullptr) {
         bump->setPosition(getSwollenPosition());
     }
@@ -458,13 +462,10 @@ Point AbstractCharacter::getRash3Position() {
     return layout().rash3;
 }
 
+// The ice-bag mark hangs on the hair for every patient: on the face (as two
+// patients had it) it was drawn under the hair and hardly showed.
 Point AbstractCharacter::getSwollenDiseaseVisiblePosition() {
     const float sh = sizeOf(swollenDiseaseVisible_.get()).height;
-    const int selected = selectedCharacter();
-    if (selected == Chara4 || selected == Chara6) {
-        const engine::Size face = sizeOf(faceChar_.get());
-        return Point(face.width / 2, face.height / 2 + sh / 2 + 50);
-    }
     const engine::Size hair = sizeOf(hairChar_.get());
     return Point(hair.width / 2, hair.height / 2 + sh / 2 - 40);
 }

@@ -330,8 +330,8 @@ class AbstractCharacter : public engine::Sprite {
     engine::Point closeEyeLeftPositionWith(float p);
     engine::Point closeEyeRightPositionWith(float p, float q);
     void initHeartWith(float r);
-    // The bump, then a swollen face over the face, then the ice-bag mark on
-    // the face: the build of the two patients whose whole face swells.
+    // The bump, then a swollen face over the face, then the ice-bag mark:
+    // the build of the two patients whose whole face swells.
     void initSwollenDiseaseWithSwollenFace();
 
   private:

@@ -34,7 +34,7 @@ struct PatientLayout {
     float heartDrop = 0;          // r: the heart below 4/5 of the body
     engine::Point overlayFace;    // ox, oy: the face cover, in the hair
     engine::Point sneezing;       // sx, sy: the nosebleed mark, in the mouth
-    engine::Point swollen;        // bx, by: the bump, in the face
+    engine::Point swollen;        // bx, by: the bump, in the hair (where the ice bag lands)
     engine::Point bloodEyeLeft;   // red eye, left
     engine::Point bloodEyeRight;  // red eye, right
     engine::Point soreEyeRight;   // the stye

@@ -37,6 +37,8 @@ constexpr float kSprayBackDelay = 0.3f;
 constexpr float kGermBackDelay = 1.0f;
 constexpr float kDropsBackDelay = 0.3f;
 constexpr float kIceOnHeadSeconds = 0.5f;
+// Where the ice bag's centre lands from the bump's: the bag covers the dome.
+constexpr Point kIceOverBump{0, 8};
 constexpr float kIceBackSeconds = 0.8f;
 constexpr float kIceCureDelay = 0.2f;
 constexpr float kIceStayOnCure = 1.5f;
@@ -258,16 +260,13 @@ void RoomTreatment::showIceItem() {
     ice->setOpacity(255);
     ice->setVisible(true);
     const Point r = character->getSwollenDiseaseVisiblePosition();
-    const int who = DataManager::shareDataManager()->getCharSelected();
     if (headIce_ == HeadIce::Fever) {
         engine::logDebug(kGameLogTag, "1");
         ice->setPosition(r + Point(0, 85));
     } else if (headIce_ == HeadIce::Bump) {
         engine::logDebug(kGameLogTag, "2");
-        const Point shift = who == Chara2                      ? Point(30, 50)
-                            : (who == Chara5 || who == Chara6) ? Point(40, 60)
-                                                               : Point(50, 70);
-        ice->setPosition(r + shift);
+        // Right on the bump (both hang on the hair), its cap above the dome.
+        ice->setPosition(character->getSwollenPosition() + kIceOverBump);
     } else {
         engine::logDebug(kGameLogTag, "F:3");
         ice->setPosition(r + Point(0, 85));

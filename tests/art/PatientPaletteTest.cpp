@@ -34,7 +34,7 @@ TEST(PatientPaletteTest, KeysAreTheRowsNumbersAsThePalettesWroteThem) {
     } const cases[] = {
         {1, "k_a", "25"},   {1, "k_b", "-5"},   {5, "k_c", "120"}, {5, "class", "7"},
         {6, "class", "5"},  {7, "kz_t", "15"},  {2, "kz_x", "82"}, {3, "kz_dy2", "3"},
-        {4, "k_by", "329"}, {1, "k_ox", "205"},
+        {4, "k_by", "227"}, {1, "k_ox", "205"},
     };
     for (const Case& c : cases) {
         Palette palette;

@@ -179,7 +179,7 @@ class Patient {
         bump.x = L_.swollen.x;
         bump.y = L_.swollen.y;
         bump.visible = st.bump;
-        face.children.push_back({0, &bump});
+        hair.children.push_back({1, &bump});  // over the hair, where the ice bag lands
         if (L_.patientClass == 4 || L_.patientClass == 6) {
             Node& swollen = sprite(p["face"]);
             swollen.x = Fw / 2;
@@ -224,28 +224,23 @@ class Patient {
         faceCover.x = L_.overlayFace.x;
         faceCover.y = L_.overlayFace.y;
         faceCover.visible = st.wrapped;
-        hair.children.push_back({0, &faceCover});
+        hair.children.push_back({2, &faceCover});
         Node& bodyCover = sprite("dia_img_Treat11_9_5.png");
         bodyCover.x = 200;
         bodyCover.y = L_.overlayBody.y;
         bodyCover.visible = st.wrapped;
         Node& ice = sprite("dia_img_Treat5_2.png");
         ice.visible = st.iceCold || st.iceBump;
-        const bool onFace = L_.patientClass == 4 || L_.patientClass == 6;
-        double rx = onFace ? Fw / 2 : hair.w / 2;
-        double ry = onFace ? Fh / 2 + ice.h / 2 + 50 : hair.h / 2 + ice.h / 2 - 40;
+        // On the hair for every patient: for a fever over the forehead, on a bump
+        // right over it.
         if (st.iceCold) {
-            ry += 85;
-        } else if (L_.patientClass == 2) {
-            rx += 30, ry += 50;
-        } else if (L_.patientClass == 5 || L_.patientClass == 6) {
-            rx += 40, ry += 60;
+            ice.x = hair.w / 2;
+            ice.y = hair.h / 2 + ice.h / 2 - 40 + 85;
         } else {
-            rx += 50, ry += 70;
+            ice.x = L_.swollen.x;
+            ice.y = L_.swollen.y + 8;
         }
-        ice.x = rx;
-        ice.y = ry;
-        (onFace ? face : hair).children.push_back({5, &ice});
+        hair.children.push_back({5, &ice});
         if (st.xray) {
             browL.visible = browR.visible = whites.visible = lidL.visible = lidR.visible = false;
             eyeL.visible = eyeR.visible = false;

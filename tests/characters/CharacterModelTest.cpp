@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "CharacterTestSupport.h"
+#include "characters/PatientLayout.h"
 #include "engine/io/FileUtils.h"
 
 namespace chartest {
@@ -11,71 +12,63 @@ namespace {
 
 using engine::Point;
 
-// The layout constants of each patient, as the art is tuned to them.
-struct Layout {
-    int character;
-    int pictureSet;
-    float a;     // face height above the body
-    float d, e;  // mouth
-    float f, g;  // left eye
-    float r;     // heart
-    Point sore;  // stye
-    bool longHair;
-};
+// The seven patient classes; their layout numbers are the table's (PatientLayout).
+const int kPatients[] = {1, 2, 3, 4, 5, 6, 7};
 
-const Layout kLayouts[] = {
-    {1, 1, 25, 0, 30, -2, 15, 100, {275, 600}, false},
-    {2, 2, 5, 6, 2, 14, 18, 100, {275, 565}, false},
-    {3, 3, 30, 6, 15, 2, 15, 60, {275, 602}, false},
-    {4, 4, 30, 6, 37, 4, 19, 100, {265, 600}, false},
-    {5, 6, 5, 0, 25, 7, 29, 100, {265, 555}, true},
-    {6, 7, 55, 0, 25, 6, 41, 100, {265, 595}, false},
-    {7, 5, 55, 0, 20, 11, 38, 60, {265, 595}, true},
-};
-
-class LayoutTest : public CharacterTest, public ::testing::WithParamInterface<Layout> {};
+class LayoutTest : public CharacterTest, public ::testing::WithParamInterface<int> {};
 
 TEST_P(LayoutTest, BuildsEveryPartFromItsPictureSetAtItsFormula) {
-    const Layout& l = GetParam();
-    AbstractCharacter* c = enter(l.character);
+    const int character = GetParam();
+    const PatientLayout& row = PatientLayout::forPatient(character);
+    AbstractCharacter* c = enter(character);
     ASSERT_NE(c, nullptr);
-    EXPECT_EQ(c->characterNumber(), l.pictureSet);
-    EXPECT_EQ(pictureOf(c->getBodyChar()), pictureOf("chara%d_body1_1.png", l.pictureSet));
-    EXPECT_EQ(pictureOf(c->getFaceChar()), pictureOf("chara%d_face1_1.png", l.pictureSet));
+    EXPECT_EQ(c->characterNumber(), row.pictureSet);
+    EXPECT_EQ(pictureOf(c->getBodyChar()), pictureOf("chara%d_body1_1.png", row.pictureSet));
+    EXPECT_EQ(pictureOf(c->getFaceChar()), pictureOf("chara%d_face1_1.png", row.pictureSet));
     EXPECT_EQ(c->characterImageName("no_number.png"), "no_number.png");
 
     const engine::Size body = c->getBodyChar()->getContentSize();
     EXPECT_EQ(c->getContentSize(), body);
     const float w = body.width, h = body.height;
     const engine::Size face = c->getFaceChar()->getContentSize();
-    const Point facePos(w / 2, h + face.height / 8 + l.a);
+    const Point facePos(w / 2, h + face.height / 8 + row.faceLift);
     EXPECT_EQ(c->getFaceChar()->getPosition(), facePos);
     EXPECT_EQ(c->getFacePoint(), facePos);
 
     const float mh = c->getMouseChar()->getContentSize().height;
-    EXPECT_EQ(c->getPointMouth(), Point(w / 2 + l.d, facePos.y - mh / 3 - l.e));
+    EXPECT_EQ(c->getPointMouth(), Point(w / 2 + row.mouthX, facePos.y - mh / 3 - row.mouthY));
     const float ew = c->getEyeLeftChar()->getContentSize().width;
-    EXPECT_EQ(c->getPointEyeLeft(), Point(w / 2 - 2 * ew + l.f, facePos.y - l.g));
+    EXPECT_EQ(c->getPointEyeLeft(), Point(w / 2 - 2 * ew + row.eyeLeftX, facePos.y - row.eyeLeftY));
     EXPECT_EQ(c->getBaseLeftEyePos(), c->getPointEyeLeft());
     EXPECT_EQ(c->getEyeBgBoundChar()->getPosition(), Point(w / 2, facePos.y + 65));
     EXPECT_EQ(c->getCloseEyeTextureRect(), engine::Rect(0, 0, 233, 80));
 
     const float hw = c->getHeartChar()->getContentSize().width;
-    EXPECT_EQ(c->getHeartChar()->getPosition(), Point(w / 2 + hw / 2 - 40, 4 * h / 5 - l.r));
-    EXPECT_EQ(c->getSoreEyeRightDisease()->getPosition(), l.sore);
+    EXPECT_EQ(c->getHeartChar()->getPosition(),
+              Point(w / 2 + hw / 2 - 40, 4 * h / 5 - row.heartDrop));
+    EXPECT_EQ(c->getSoreEyeRightDisease()->getPosition(), row.soreEyeRight);
 
-    EXPECT_EQ(c->getLongHairChar() != nullptr, l.longHair);
-    EXPECT_EQ(c->getPointLongHair() != Point(), l.longHair);
-    // The two patients whose whole face swells carry the ice-bag mark on the face.
-    const bool swollen = l.character == 4 || l.character == 6;
+    EXPECT_EQ(c->getLongHairChar() != nullptr, row.longHair);
+    EXPECT_EQ(c->getPointLongHair() != Point(), row.longHair);
+    const bool swollen = character == 4 || character == 6;
     EXPECT_EQ(c->getFaceCharSwollen() != nullptr, swollen);
-    EXPECT_EQ(c->getSwollenDiseaseVisible()->getParent(),
-              swollen ? c->getFaceChar() : c->getHairChar());
+    // The bump and the ice-bag mark hang on the hair for every patient, the
+    // bump over the hair and under the mark: a child of the face would be
+    // drawn under the hair.
+    EXPECT_EQ(c->getSwollenDiseaseVisible()->getParent(), c->getHairChar());
+    EXPECT_EQ(c->getSwollenDisease()->getParent(), c->getHairChar());
+    EXPECT_LT(c->getSwollenDisease()->getZOrder(), c->getSwollenDiseaseVisible()->getZOrder());
+    // A wrapped head covers the bump.
+    for (engine::Node* child : c->getHairChar()->getChildren()) {
+        const auto* cover = dynamic_cast<engine::Sprite*>(child);
+        if (cover != nullptr && cover->pictureName() == "dia_img_Treat11_3_1.png") {
+            EXPECT_GT(cover->getZOrder(), c->getSwollenDisease()->getZOrder());
+        }
+    }
 }
 
-INSTANTIATE_TEST_SUITE_P(Patients, LayoutTest, ::testing::ValuesIn(kLayouts), [](const auto& info) {
-    return "Character" + std::to_string(info.param.character);
-});
+INSTANTIATE_TEST_SUITE_P(Patients, LayoutTest, ::testing::ValuesIn(kPatients),
+                         [](const auto& info) { return "Character" + std::to_string(info.param); });
 
 TEST_F(CharacterTest, LongHairOfTheSeventhPatientIsShiftedRight) {
     AbstractCharacter* c = enter(7);
@@ -143,7 +136,7 @@ TEST_F(MissingPictureTest, PartsWithoutPicturesAreLeftOutWithTheirChildrenAndPoi
     EXPECT_EQ(c->getSneezingDisease(), nullptr);  // child of the mouth
     EXPECT_EQ(c->getPointMouth(), Point());
     EXPECT_EQ(c->getFaceChar(), nullptr);
-    EXPECT_EQ(c->getSwollenDisease(), nullptr);  // child of the face
+    EXPECT_EQ(c->getSwollenDisease()->getParent(), c->getHairChar());  // not the face's
     EXPECT_EQ(c->getRash1Disease(), nullptr);
     EXPECT_EQ(c->getFacePoint(), Point());
     EXPECT_NE(c->getEyeLeftChar(), nullptr);

@@ -2,27 +2,22 @@
 
 #include <cmath>
 
+#include "PackagedTree.h"
 #include "StoreVisit.h"
-#include "app/ResourceManager.h"
 #include "characters/CharacterFactory.h"
 #include "data/ConditionDataManager.h"
 #include "data/DataManager.h"
 #include "data/MedicalNoteData.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/core/AutoreleasePool.h"
-#include "engine/io/FileUtils.h"
 #include "engine/platform/Random.h"
 #include "engine/scene/Director.h"
-#include "engine/scene/TextureCache.h"
 
 namespace chartest {
 
 void CharacterTest::SetUp() {
     HeadlessFixture::SetUp();
-    auto& files = engine::FileUtils::instance();
-    files.setResourceRoot(SUNNYWARD_RESOURCE_ROOT);
-    files.setSearchPaths(ResourceManager::searchPaths());
-    engine::TextureCache::instance().removeAll();
+    PackagedTree::use();
     engine::Random::srand48(7);
     scene_ = engine::Scene::create();
     engine::Director::instance().runWithScene(scene_);

@@ -154,6 +154,14 @@ void showAll(AbstractCharacter* c, std::initializer_list<engine::Sprite*> parts)
     }
 }
 
+// The ice bag as the game lands it on a bump: right over it.
+void iceOnBump(AbstractCharacter* c) {
+    if (engine::Sprite* ice = c->getSwollenDiseaseVisible()) {
+        ice->setPosition(c->getSwollenPosition() + Point(0, 8));
+        ice->setVisible(true);
+    }
+}
+
 std::vector<Sheet> sheets() {
     auto idle = [](int style) { return [style](AbstractCharacter* c) { c->runIdleMove(style); }; };
     auto wrap = [](int step) {
@@ -168,9 +176,7 @@ std::vector<Sheet> sheets() {
           {"cold (mouth, eyelids)", {{1, 1}}, nullptr},
           {"feverish cold", {{1, 7}}, nullptr},
           {"rash + cream", {{1, 16}}, [](AbstractCharacter* c) { c->showRashTreat(0); }},
-          {"bump + ice bag",
-           {{1, 17}},
-           [](AbstractCharacter* c) { showAll(c, {c->getSwollenDiseaseVisible()}); }}}},
+          {"bump + ice bag", {{1, 17}}, [](AbstractCharacter* c) { iceOnBump(c); }}}},
         {"patients_2_symptoms.png",
          false,
          s,
@@ -234,7 +240,8 @@ bool drawHeads(SheetCamera& camera, const std::string& dir) {
             cell->setPosition(Point(kCellWidth * (i + 0.5f), win.height - kCellHeight));
             scene->addChild(cell);
             if (i == 1) {
-                showAll(patient, {patient->getSwollenDiseaseVisible(), patient->getRash1Treat()});
+                showAll(patient, {patient->getRash1Treat()});
+                iceOnBump(patient);
             }
             if (i == 3) {
                 DataManager::shareDataManager()->setIsXRay(true);

@@ -2,9 +2,9 @@
 
 #include <cmath>
 
+#include "PackagedTree.h"
 #include "app/AbstractScene.h"
 #include "app/Common.h"
-#include "app/ResourceManager.h"
 #include "clinic/ClinicRoomLayer.h"
 #include "clinic/ClinicRoomScene.h"
 #include "data/ConditionDataManager.h"
@@ -24,10 +24,8 @@ namespace clinictest {
 void ClinicTest::SetUp() {
     AbstractScene::clearSceneList();
     HeadlessFixture::SetUp();
-    auto& files = engine::FileUtils::instance();
-    files.reset();
-    files.setResourceRoot(SUNNYWARD_RESOURCE_ROOT);
-    files.setSearchPaths(ResourceManager::searchPaths());
+    engine::FileUtils::instance().reset();
+    PackagedTree::use();
     engine::Language::setOverride(engine::Language::Other);
     Common::resetCachesForTests();
     engine::TextureCache::instance().removeAll();

@@ -6,6 +6,7 @@
 #include "ZoomOpening.h"
 #include "ZoomTestSupport.h"
 #include "characters/AbstractCharacter.h"
+#include "characters/PatientLayout.h"
 #include "clinic/RecordingDelegate.h"
 #include "data/DataManager.h"
 #include "engine/core/Ref.h"
@@ -84,20 +85,16 @@ TEST_F(ZoomViewTest, EachViewShowsItsPartAndNotesTheFinding) {
 // The pupils rest at each patient's places and follow a point on circles of
 // radius 15 around them.
 TEST_F(ZoomViewTest, PupilsRestAtEachPatientsPlaceAndFollowAPoint) {
-    struct Rest {
-        float x, dy, xRight, dyRight;
-    };
-    const Rest rests[] = {{75, 15, 75, 0}, {82, 21, 77, 6}, {75, 12, 77, 3}, {73, 19, 77, 6},
-                          {80, 20, 77, 6}, {75, 18, 77, 6}, {70, 15, 77, 5}};
     for (int character = 1; character <= 7; ++character) {
         SCOPED_TRACE(character);
         visit(character, {});
         makeView(character);
         open(Eyes);
-        const Rest& r = rests[character - 1];
+        // The patient's row of the layout table, which the art is drawn to as well.
+        const PatientLayout& row = PatientLayout::forPatient(character);
         const float e = view_->getEyeLeft()->getContentSize().height;
-        const engine::Point left(r.x, h() / 2 - e / 2 + r.dy);
-        const engine::Point right(480 - r.xRight, left.y - r.dyRight);
+        const engine::Point left(row.pupilLeft.x, h() / 2 - e / 2 + row.pupilLeft.y);
+        const engine::Point right(480 - row.pupilRight.x, left.y - row.pupilRight.y);
         EXPECT_EQ(view_->getEyeLeft()->getPosition(), left);
         EXPECT_EQ(view_->getEyeRight()->getPosition(), right);
         view_->moveEye(engine::Point(left.x + 100, left.y));

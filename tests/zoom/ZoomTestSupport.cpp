@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "PackagedTree.h"
 #include "StoreVisit.h"
-#include "app/ResourceManager.h"
 #include "characters/AbstractCharacter.h"
 #include "characters/CharacterFactory.h"
 #include "data/ConditionDataManager.h"
@@ -12,20 +12,15 @@
 #include "data/DiseaseRow.h"
 #include "data/MedicalNoteData.h"
 #include "engine/audio/AudioEngine.h"
-#include "engine/io/FileUtils.h"
 #include "engine/platform/Random.h"
 #include "engine/scene/Director.h"
-#include "engine/scene/TextureCache.h"
 #include "zoom/BodyZoom.h"
 
 namespace zoomtest {
 
 void ZoomTest::SetUp() {
     HeadlessFixture::SetUp();
-    auto& files = engine::FileUtils::instance();
-    files.setResourceRoot(SUNNYWARD_RESOURCE_ROOT);
-    files.setSearchPaths(ResourceManager::searchPaths());
-    engine::TextureCache::instance().removeAll();
+    PackagedTree::use();
     engine::Random::srand48(3);
     engine::Random::seedSecure(3);
     scene_ = engine::Scene::create();

@@ -1,14 +1,12 @@
 #include "GameSceneFixture.h"
 
+#include "PackagedTree.h"
 #include "app/AnalyticsLog.h"
-#include "app/ResourceManager.h"
 #include "data/DataManager.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/input/TouchDispatcher.h"
-#include "engine/io/FileUtils.h"
 #include "engine/platform/Random.h"
 #include "engine/scene/Director.h"
-#include "engine/scene/TextureCache.h"
 #include "engine/scene/Transition.h"
 
 namespace screentest {
@@ -29,10 +27,7 @@ void resetStore() {
 void GameSceneFixture::SetUp() {
     HeadlessFixture::SetUp();
     AbstractScene::clearSceneList();
-    auto& files = engine::FileUtils::instance();
-    files.setResourceRoot(SUNNYWARD_RESOURCE_ROOT);
-    files.setSearchPaths(ResourceManager::searchPaths());
-    engine::TextureCache::instance().removeAll();
+    PackagedTree::use();
     engine::AudioEngine::instance().setBackgroundMusicVolume(1.0f);
     engine::AudioEngine::instance().stopBackgroundMusic();
     engine::AudioEngine::instance().stopAllEffects();
