@@ -66,8 +66,9 @@ class SdlMixerAudio : public AudioEngine {
     // Decoded samples larger than this are let go when the effect ends.
     static constexpr unsigned kKeptSampleBytes = 1024 * 1024;
     // At most this many bytes of decoded effects are kept (those played
-    // longest ago go first; playing ones stay).
-    static constexpr size_t kDefaultDecodedBudget = 12 * 1024 * 1024;
+    // longest ago go first; playing ones stay). Kept as one channel, the
+    // game's effects take about 7 MiB.
+    static constexpr size_t kDefaultDecodedBudget = 8 * 1024 * 1024;
     void setDecodedBudget(size_t bytes) { budget_ = bytes; }
 
   private:
