@@ -41,8 +41,9 @@ class AbstractScene : public engine::Scene {
     // Goes back to the scene shown before the current one.
     static void popSceneWithTransition(TransitionScene transition);
     // Shows `scene` in place of the current one, which can never be gone back
-    // to (a visit that has ended): it leaves the list and the director's
-    // stack as soon as `scene` shows, and its pictures with it.
+    // to (only help returns to the screen below it): the current one leaves
+    // the list and the director's stack as soon as `scene` shows, and its
+    // pictures with it. Every move on to the next screen goes this way.
     static void replaceSceneWithTransition(AbstractScene* scene, TransitionScene transition);
     static void pushSceneWithFlipTransition(AbstractScene* scene);
     static void pushSceneWithSlideTransition(AbstractScene* scene);

@@ -208,7 +208,7 @@ void CharacterSelectedLayer::enterClinicRoom() {
         return;
     }
     store->setCharSelected(static_cast<Character>(characterAtScreenPosition(position)));
-    AbstractScene::pushSceneWithTransition(ClinicRoomScene::scene(), TransitionFadeWhite);
+    AbstractScene::replaceSceneWithTransition(ClinicRoomScene::scene(), TransitionFadeWhite);
 }
 
 void CharacterSelectedLayer::moveBackHomeAnimation() {
@@ -225,7 +225,7 @@ void CharacterSelectedLayer::moveBackHomeAnimation() {
 }
 
 void CharacterSelectedLayer::moveBackHome() {
-    AbstractScene::pushSceneWithTransition(HomeScene::scene(), TransitionFadeWhite);
+    AbstractScene::replaceSceneWithTransition(HomeScene::scene(), TransitionFadeWhite);
     DataManager::shareDataManager()->clearAllCharacter();
 }
 

@@ -236,7 +236,7 @@ void HomeLayer::menuHelpCallback() {
 }
 
 void HomeLayer::menuPlayCallback() {
-    AbstractScene::pushSceneWithTransition(CharacterSelectedScene::scene(), TransitionNone);
+    AbstractScene::replaceSceneWithTransition(CharacterSelectedScene::scene(), TransitionNone);
     mainScreenSound()->stopAllSound();
     mainScreenSound()->play_hsproom();
 }

@@ -78,5 +78,5 @@ void SplashLayer::onTouchesBegan(const std::vector<engine::Touch*>&) {
 
 void SplashLayer::moveToHome() {
     DataManager::shareDataManager()->setGATrackView("ホーム");
-    AbstractScene::pushSceneWithTransition(HomeScene::scene(), TransitionFadeWhite);
+    AbstractScene::replaceSceneWithTransition(HomeScene::scene(), TransitionFadeWhite);
 }

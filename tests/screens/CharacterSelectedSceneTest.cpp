@@ -7,6 +7,7 @@
 #include "GameSceneFixture.h"
 #include "data/DataManager.h"
 #include "engine/audio/AudioEngine.h"
+#include "engine/scene/Director.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/Transition.h"
 #include "engine/ui/MenuItemSprite.h"
@@ -180,8 +181,11 @@ TEST_F(CharacterSelectedSceneTest, ManyFingersAndTapStormsOpenOneRoom) {
     const int last = 1 + 19 % 7;
     stepUntilScene("ClinicRoomScene", 3);
     stepSeconds(2);
-    EXPECT_EQ(AbstractScene::sceneListNames(),
-              (std::vector<std::string>{"CharacterSelectedScene", "ClinicRoomScene"}));
+    // The room takes the selection screen's place (only help returns below);
+    // it was entered once (one stop of the waiting-room music).
+    EXPECT_EQ(AbstractScene::sceneListNames(), (std::vector<std::string>{"ClinicRoomScene"}));
+    EXPECT_EQ(engine::Director::instance().getSceneStack().size(), 1u);
+    EXPECT_EQ(audioCount("stopBackgroundMusic"), 1u);
     EXPECT_EQ(DataManager::shareDataManager()->getCharSelected(),
               static_cast<Character>(characterAtScreenPosition(last)));
 }

@@ -6,6 +6,7 @@
 
 #include "GameSceneFixture.h"
 #include "engine/audio/AudioEngine.h"
+#include "engine/scene/Director.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/Transition.h"
 #include "engine/ui/Menu.h"
@@ -137,8 +138,10 @@ TEST_F(HomeSceneTest, ManyFingersAndTapStormsStartTheStoryTheFadeAndTheRoomOnce)
     stepSeconds(1);
     EXPECT_EQ(analytics(),
               (std::vector<std::string>{"view キャラクター選択", "event ホーム/スタート//-1"}));
+    // The selection screen takes the home screen's place (only help returns).
     EXPECT_EQ(AbstractScene::sceneListNames(),
-              (std::vector<std::string>{"HomeScene", "CharacterSelectedScene"}));
+              (std::vector<std::string>{"CharacterSelectedScene"}));
+    EXPECT_EQ(engine::Director::instance().getSceneStack().size(), 1u);
     EXPECT_EQ(audioCount("playBackgroundMusic"), 3u);  // hsp1, hsp3, hsproom
 }
 

@@ -4,6 +4,7 @@
 
 #include "GameSceneFixture.h"
 #include "engine/audio/AudioEngine.h"
+#include "engine/scene/Director.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/Transition.h"
 #include "screens/SplashLayer.h"
@@ -70,7 +71,8 @@ TEST_F(SplashSceneTest, ManyFingersAndQuickTapsStartOneFadeAndOneMove) {
     stepSeconds(6);
     EXPECT_EQ(analytics(), std::vector<std::string>{"view ホーム"});
     std::vector<std::string> names = AbstractScene::sceneListNames();
-    EXPECT_EQ(names, (std::vector<std::string>{"SplashScene", "HomeScene"}));
+    EXPECT_EQ(names, (std::vector<std::string>{"HomeScene"}));  // the splash is gone for good
+    EXPECT_EQ(engine::Director::instance().getSceneStack().size(), 1u);
 }
 
 }  // namespace
