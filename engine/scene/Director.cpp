@@ -25,6 +25,8 @@ constexpr float kDefaultHeight = 800;
 // background; more while a frame is held back for them (nothing is drawn).
 constexpr double kPictureUploadBudgetMs = 4;
 constexpr double kHeldFrameUploadBudgetMs = 10;
+// Frames after a draw put off for a long update before another may be.
+constexpr unsigned long kDeferralGap = 30;
 
 bool contains(const std::vector<RefPtr<Scene>>& stack, const Scene* scene) {
     return std::any_of(stack.begin(), stack.end(),
@@ -43,7 +45,8 @@ Director::Director()
     : scheduler_(std::make_unique<Scheduler>()),
       actionManager_(std::make_unique<ActionManager>()),
       touchDispatcher_(std::make_unique<TouchDispatcher>()),
-      gestures_(std::make_unique<GestureCenter>()) {
+      gestures_(std::make_unique<GestureCenter>()),
+      workClock_(FrameTrace::nowMs) {
     applyDesignResolution();
     // Sound events and virtual-time sounds run on the frames' clock.
     AudioEngine::setClock([this] { return totalTime_; });
@@ -317,6 +320,8 @@ void Director::step(float dt, bool draw) {
     const unsigned long steps = actionManager_->stepsTaken();
     const unsigned long calls = scheduler_->callsMade();
     const Scene* shown = running_.get();
+    const bool timeUpdate = longUpdateMs_ > 0 && redrawOnlyOnChange_;
+    const double updateStart = timeUpdate ? workClock_() : 0;
     FrameTrace::PhaseTimer timer;
     TextureCache::instance().finishReadyLoads(heldInARow_ > 0 ? kHeldFrameUploadBudgetMs
                                                               : kPictureUploadBudgetMs);
@@ -329,6 +334,7 @@ void Director::step(float dt, bool draw) {
     AudioEngine::instance().update(dt);
     applySceneChange();
     timer.lap(FrameTrace::Phase::Update);
+    const bool longUpdate = timeUpdate && workClock_() - updateStart >= longUpdateMs_;
     // Game code ran in this frame (a touch, an action, a call-back, a new
     // scene), so the picture may have changed; otherwise it cannot have.
     if (touched || steps != actionManager_->stepsTaken() || calls != scheduler_->callsMade() ||
@@ -336,7 +342,7 @@ void Director::step(float dt, bool draw) {
         mayHaveChanged_ = true;
     }
     if (draw && renderer_ != nullptr && (!redrawOnlyOnChange_ || frameLooksDifferent()) &&
-        !holdsBackForPictures()) {
+        !holdsBack(longUpdate)) {
         drawScene();
     }
     timer.lap(FrameTrace::Phase::Draw);  // the present inside is counted apart
@@ -367,12 +373,23 @@ bool Director::frameLooksDifferent() {
 }
 
 // Called for a frame that is to be drawn, right after it was compared.
-bool Director::holdsBackForPictures() {
-    if (!redrawOnlyOnChange_ || waitingPictures_ == 0 || heldInARow_ >= pictureHoldFrames_) {
+bool Director::holdsBack(bool longUpdate) {
+    if (!redrawOnlyOnChange_ || drawnFrames_ == 0) {
+        return false;  // the very first frame is not kept waiting
+    }
+    // Put off at most once in a while: a game whose every update is long
+    // keeps drawing every frame.
+    bool afterLongUpdate =
+        longUpdate && (lastDeferredFrame_ == 0 || frames_ - lastDeferredFrame_ > kDeferralGap);
+    bool forPictures = waitingPictures_ > 0 && heldInARow_ < pictureHoldFrames_;
+    if (afterLongUpdate) {
+        lastDeferredFrame_ = frames_;
+    }
+    if (!afterLongUpdate && !forPictures) {
         heldInARow_ = 0;
         return false;
     }
-    ++heldInARow_;
+    heldInARow_ += forPictures ? 1 : 0;
     ++heldFrames_;
     redrawRequested_ = true;  // compared again, and drawn, in the next frame
     return true;
@@ -425,6 +442,9 @@ void Director::reset() {
     pictureHoldFrames_ = 0;
     heldInARow_ = 0;
     heldFrames_ = 0;
+    longUpdateMs_ = 0;
+    lastDeferredFrame_ = 0;
+    workClock_ = FrameTrace::nowMs;
     frameSize_ = Size(kDefaultWidth, kDefaultHeight);
     designWidth_ = kDefaultWidth;
     contentScale_ = 1;

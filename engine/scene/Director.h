@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -131,7 +132,14 @@ class Director {
     // stopping a frame to make them. 0 (the default): never held back.
     void setPictureHoldFrames(int frames) { pictureHoldFrames_ = std::max(0, frames); }
     int getPictureHoldFrames() const { return pictureHoldFrames_; }
-    // Frames held back for pictures since the last reset.
+    // With redraw-on-change: a frame whose update (touches, actions,
+    // call-backs, a scene change) took `ms` or more of real time is drawn in
+    // the next frame instead, so building a scene and drawing it do not add
+    // up in one frame. At most once every half a second. 0 (the default): off.
+    void setLongUpdateMs(double ms) { longUpdateMs_ = std::max(0.0, ms); }
+    // The real-time clock (ms) that times updates; tests put their own.
+    void setWorkClock(std::function<double()> msNow) { workClock_ = std::move(msNow); }
+    // Frames held back (for pictures or after a long update) since the last reset.
     unsigned long getHeldFrameCount() const { return heldFrames_; }
     // The next frame is drawn even if nothing changed (the window was
     // uncovered or resized and lost its picture).
@@ -157,7 +165,7 @@ class Director {
     void enterScene(Scene* scene, bool finishEntering);
     void exitScene(Scene* scene);
     bool frameLooksDifferent();
-    bool holdsBackForPictures();
+    bool holdsBack(bool longUpdate);
     void step(float dt, bool draw);
 
     std::unique_ptr<Scheduler> scheduler_;
@@ -195,6 +203,9 @@ class Director {
     int pictureHoldFrames_ = 0;
     int heldInARow_ = 0;
     unsigned long heldFrames_ = 0;
+    double longUpdateMs_ = 0;
+    unsigned long lastDeferredFrame_ = 0;  // put off after a long update (0: never)
+    std::function<double()> workClock_;
 };
 
 }  // namespace engine

@@ -9,7 +9,7 @@
 // layout formulas), the eye close-up places the pupils and the stye with them, the
 // patient preview assembles the patients with them, and the art build draws the
 // pictures to fit them: artgen compiles this table in and hands the lettered columns
-// to the picture templates as palette keys (k_a ..., kz_x ..., class; see
+// to the picture templates as palette keys (k_a ..., kz_x ..., class, long; see
 // tools/artgen/src/PatientPalette.cpp). A palette file that sets one of those keys
 // again is an error of the art build.
 struct PatientLayout {
@@ -43,7 +43,7 @@ struct PatientLayout {
     engine::Point rash3;          // rash spot 3
     engine::Point overlayBody;    // the body cover
     int patientClass = 0;         // class: the patient class (Character<N>) wearing the set
-    bool longHair = false;        // wears the long back hair picture
+    bool longHair = false;        // long: wears the long back hair picture
     engine::Point pupilLeft;      // kz_x, kz_dy: eye close-up, left pupil from the left edge,
                                   // and its lift
     engine::Point pupilRight;     // kz_x2, kz_dy2: right pupil from the right edge, and its

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 
+#include "Manifest.h"
 #include "Palette.h"
 #include "PatientPalette.h"
 #include "characters/PatientLayout.h"
@@ -55,6 +58,25 @@ TEST(PatientPaletteTest, RefusesASecondCopyOrAnUnknownSet) {
     error.clear();
     EXPECT_FALSE(PatientPalette::addTo(unknown, 9, error));
     EXPECT_NE(error.find("picture set 9"), std::string::npos) << error;
+}
+
+// A manifest line that sets a layout number would shadow the table's: the shipped manifest
+// sets none, and one that does is named.
+TEST(PatientPaletteTest, NoManifestLineShadowsTheTable) {
+    artgen::Manifest shipped;
+    std::string error;
+    ASSERT_TRUE(shipped.load(ART_MANIFEST, error)) << error;
+    const auto shipping = PatientPalette::shadowingLines(shipped);
+    EXPECT_TRUE(shipping.empty()) << shipping.front();
+
+    const auto path = std::filesystem::temp_directory_path() / "patient_palette_manifest.txt";
+    std::ofstream(path) << "images-mdpi/select/x.png  world/x.svg  set=5 long=1\n";
+    artgen::Manifest shadowing;
+    ASSERT_TRUE(shadowing.load(path.string(), error)) << error;
+    const auto found = PatientPalette::shadowingLines(shadowing);
+    ASSERT_EQ(found.size(), 1u);
+    EXPECT_NE(found.front().find(":1: long"), std::string::npos) << found.front();
+    std::filesystem::remove(path);
 }
 
 TEST(PatientPaletteTest, OnlyPatientPalettesNameAPictureSet) {

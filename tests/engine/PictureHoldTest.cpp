@@ -1,7 +1,8 @@
 // In a window, a frame that would show pictures still being decoded (or
 // decoded and not yet made into textures) is held back, the window keeping
 // the last frame, until they are ready or the hold runs out. A new scene so
-// shows complete instead of stopping a frame to decode and upload.
+// shows complete instead of stopping a frame to decode and upload. A frame
+// whose update ran long (a scene built) is drawn in the next frame.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -193,6 +194,50 @@ TEST_F(PictureHoldTest, AChangeCutShortDropsTheHeldSceneAndItsPictures) {
     EXPECT_EQ(TextureCache::instance().pendingCount(), 0u);
     decoder_.finish("a.png");  // a decode ending after its texture went is harmless
     EXPECT_FALSE(drawnNow());
+}
+
+// Real time is the test's own: a call-back "takes" what it adds to the clock.
+class LongUpdateTest : public PictureHoldTest {
+  protected:
+    void SetUp() override {
+        PictureHoldTest::SetUp();
+        Director::instance().setLongUpdateMs(8);
+        Director::instance().setWorkClock([this] { return clockMs_; });
+    }
+    // The next frame's update takes `ms`.
+    void nextUpdateTakes(double ms) {
+        Director::instance().getRunningScene()->scheduleOnce([this, ms](float) { clockMs_ += ms; },
+                                                             "slow", 0);
+    }
+    double clockMs_ = 0;
+};
+
+TEST_F(LongUpdateTest, ALongUpdateIsDrawnInTheNextFrame) {
+    Scene* next = sceneOf({"old.png"});
+    next->getChildren().front()->setPosition(40, 50);  // looks different from the last scene
+    Director::instance().replaceScene(next);
+    EXPECT_TRUE(drawnNow());
+    nextUpdateTakes(20);
+    next->getChildren().front()->setPosition(50, 50);
+    EXPECT_FALSE(drawnNow()) << "built and drawn in one frame";
+    EXPECT_TRUE(drawnNow()) << "a still screen after a put-off frame is still drawn";
+    EXPECT_EQ(renderer_.callsNamed("old.png").size(), 1u);
+    nextUpdateTakes(5);
+    next->getChildren().front()->setPosition(60, 50);
+    EXPECT_TRUE(drawnNow()) << "a short update";
+}
+
+TEST_F(LongUpdateTest, OnlyOnceInAWhileSoLongUpdatesEveryFrameStillDraw) {
+    Scene* next = sceneOf({"old.png"});
+    Director::instance().replaceScene(next);
+    stepFrames(1);
+    int drawn = 0;
+    for (int i = 0; i < 20; ++i) {
+        nextUpdateTakes(20);
+        next->getChildren().front()->setPosition(10.0f + i, 50);
+        drawn += drawnNow() ? 1 : 0;
+    }
+    EXPECT_EQ(drawn, 19);
 }
 
 }  // namespace

@@ -334,6 +334,41 @@ TEST_P(RendererPixelTest, FramesHeldForPicturesShowEveryPictureWhole) {
     EXPECT_EQ(TextureCache::instance().pendingCount(), 0u);
 }
 
+// An opaque picture is drawn without blending only while it is drawn at
+// full opacity: the same picture faded, plain or turned, in the same frame,
+// still blends.
+TEST_P(RendererPixelTest, AnOpaquePictureBlendsWhenFaded) {
+    Sprite* full = sprite("opaque.png", 40, 40, kRed);
+    full->setPosition(100, 100);
+    Sprite* faded = Sprite::create("opaque.png");
+    faded->setPosition(200, 100);
+    faded->setOpacity(128);
+    // Through SDL_RenderGeometry: turned in a stretched parent, drawn right
+    // after the opaque draw.
+    Node* stretched = Node::create();
+    stretched->setPosition(300, 100);
+    stretched->setScaleX(2);
+    Sprite* turned = Sprite::create("opaque.png");
+    turned->setRotation(30);
+    turned->setOpacity(128);
+    stretched->addChild(turned);
+    scene_->addChild(full);
+    scene_->addChild(stretched);
+    scene_->addChild(faded);
+    std::vector<Rgba> frame = engine_->frame();
+    Rgba pink{255, 127, 127, 255};
+    EXPECT_TRUE(near(engine_->atWorld(frame, 100, 100), kRed, 2));
+    EXPECT_TRUE(near(engine_->atWorld(frame, 200, 100), pink, 3))
+        << describe(engine_->atWorld(frame, 200, 100));
+    EXPECT_TRUE(near(engine_->atWorld(frame, 300, 100), pink, 3))
+        << describe(engine_->atWorld(frame, 300, 100));
+    full->setOpacity(128);
+    faded->setOpacity(255);
+    frame = engine_->frame();
+    EXPECT_TRUE(near(engine_->atWorld(frame, 100, 100), pink, 3));
+    EXPECT_TRUE(near(engine_->atWorld(frame, 200, 100), kRed, 2));
+}
+
 // Premultiplied blending (GL) and straight blending (software) give the
 // same pixel for a half-transparent picture and for half opacity.
 TEST_P(RendererPixelTest, HalfTransparentRedOverWhiteIsPink) {

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "CureBook.h"
-#include "app/ResourceManager.h"
+#include "PackagedTree.h"
 #include "data/ConditionDataManager.h"
 #include "data/DiseaseRow.h"
 #include "engine/io/FileUtils.h"
@@ -22,10 +22,8 @@ constexpr int kXRayColumn = 8;
 class CureBookTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        auto& files = engine::FileUtils::instance();
-        files.reset();
-        files.setResourceRoot(SUNNYWARD_RESOURCE_ROOT);
-        files.setSearchPaths(ResourceManager::searchPaths());
+        engine::FileUtils::instance().reset();
+        PackagedTree::use();
     }
 };
 

@@ -131,6 +131,7 @@ int WindowShell::run(ScriptRunner* script) {
     // sixty times a second.
     director.setRedrawOnlyOnChange(true);
     director.setPictureHoldFrames(kPictureHoldFrames);
+    director.setLongUpdateMs(kLongUpdateMs);
     const double step = ScriptRunner::kFrameSeconds;
     const double ticksPerSecond = static_cast<double>(SDL_GetPerformanceFrequency());
     Uint64 last = SDL_GetPerformanceCounter();

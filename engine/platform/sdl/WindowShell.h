@@ -34,6 +34,9 @@ class WindowShell {
     // A frame whose pictures are still being decoded or uploaded waits at
     // most this many frames (half a second) with the last frame on show.
     static constexpr int kPictureHoldFrames = 30;
+    // An update this long (ms; building a scene) has its drawing put off to
+    // the next frame, so the two do not add up.
+    static constexpr double kLongUpdateMs = 8;
 
   private:
     bool pollEvents(SdlInputMapper& input);

@@ -48,6 +48,22 @@ void bleedIntoClearPixels(SDL_Surface* argb) {
     }
 }
 
+// Marks pictures with no transparent pixel (surface and texture user data).
+char g_opaqueMark = 0;
+
+bool everyPixelOpaque(const SDL_Surface* argb) {
+    const auto* rows = static_cast<const uint8_t*>(argb->pixels);
+    for (int y = 0; y < argb->h; ++y) {
+        const auto* row = reinterpret_cast<const uint32_t*>(rows + y * argb->pitch);
+        for (int x = 0; x < argb->w; ++x) {
+            if ((row[x] >> 24) != 0xff) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
 }  // namespace
 
 SDL_BlendMode BlendSupport::premultipliedMode() {
@@ -93,6 +109,7 @@ SDL_Surface* BlendSupport::prepare(SDL_Surface* surface) const {
     if (premultiplied_) {
         SDL_PremultiplyAlpha(argb->w, argb->h, SDL_PIXELFORMAT_ARGB8888, argb->pixels, argb->pitch,
                              SDL_PIXELFORMAT_ARGB8888, argb->pixels, argb->pitch);
+        argb->userdata = everyPixelOpaque(argb) ? &g_opaqueMark : nullptr;
     } else {
         bleedIntoClearPixels(argb);
     }
@@ -101,12 +118,22 @@ SDL_Surface* BlendSupport::prepare(SDL_Surface* surface) const {
 
 SDL_Texture* BlendSupport::uploadPrepared(SDL_Surface* argb) const {
     SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, argb);
+    void* mark = argb->userdata;
     SDL_FreeSurface(argb);
     if (texture != nullptr) {
         SDL_SetTextureBlendMode(texture, mode_);
         SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+        SDL_SetTextureUserData(texture, mark);
     }
     return texture;
+}
+
+// With premultiplied blending an opaque pixel drawn at full opacity simply
+// replaces what is under it: the same pixels without blending, which the
+// GL drivers draw faster (no reading back of what is under it).
+SDL_BlendMode BlendSupport::modeFor(SDL_Texture* texture, uint8_t opacity) const {
+    bool opaque = opacity == 255 && SDL_GetTextureUserData(texture) == &g_opaqueMark;
+    return opaque ? SDL_BLENDMODE_NONE : mode_;
 }
 
 SDL_Texture* BlendSupport::createTarget(int width, int height) const {
@@ -128,6 +155,7 @@ void BlendSupport::modulate(SDL_Texture* texture, uint8_t r, uint8_t g, uint8_t 
     }
     SDL_SetTextureColorMod(texture, r, g, b);
     SDL_SetTextureAlphaMod(texture, opacity);
+    SDL_SetTextureBlendMode(texture, modeFor(texture, opacity));
 }
 
 }  // namespace engine

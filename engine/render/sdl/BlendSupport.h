@@ -38,8 +38,12 @@ class BlendSupport {
     SDL_Texture* uploadPrepared(SDL_Surface* prepared) const;
     // A render target of the given size with the picture blend mode.
     SDL_Texture* createTarget(int width, int height) const;
+    // The blend mode to draw `texture` with at `opacity`: none for a picture
+    // without transparent pixels drawn opaque on a premultiplied renderer
+    // (the same pixels), else textureMode().
+    SDL_BlendMode modeFor(SDL_Texture* texture, uint8_t opacity) const;
     // Colour and opacity modulate the picture (opacity also scales colour
-    // when premultiplied).
+    // when premultiplied) and choose its blend mode (modeFor).
     void modulate(SDL_Texture* texture, uint8_t r, uint8_t g, uint8_t b, uint8_t opacity) const;
 
     // Destroys `texture` unless its renderer is gone (for texture deleters).

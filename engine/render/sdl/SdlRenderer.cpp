@@ -242,6 +242,7 @@ void SdlRenderer::drawSkewed(SDL_Texture* texture, const SDL_Rect& src, const Co
     const int indices[6] = {0, 1, 2, 0, 2, 3};
     SDL_SetTextureColorMod(texture, 255, 255, 255);
     SDL_SetTextureAlphaMod(texture, 255);
+    SDL_SetTextureBlendMode(texture, blend_->modeFor(texture, opacity));
     SDL_RenderGeometry(renderer_, texture, v, 4, indices, 6);
     lastPath_ = Path::Geometry;
 }

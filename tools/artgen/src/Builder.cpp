@@ -149,7 +149,8 @@ int Builder::run() {
     if (options_.cachePath.empty()) {
         options_.cachePath = options_.outRoot + "/../artgen.cache";
     }
-    if (reportAll(Checker::duplicateNames(manifest))) {
+    if (reportAll(Checker::duplicateNames(manifest)) ||
+        reportAll(PatientPalette::shadowingLines(manifest))) {
         return 1;
     }
     cache_.load(options_.cachePath);

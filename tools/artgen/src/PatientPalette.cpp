@@ -36,7 +36,8 @@ PatientPalette::Keys PatientPalette::keys(const PatientLayout& l) {
             {"k_bx", text(l.swollen.x)},      {"k_by", text(l.swollen.y)},
             {"kz_x", text(l.pupilLeft.x)},    {"kz_dy", text(l.pupilLeft.y)},
             {"kz_x2", text(l.pupilRight.x)},  {"kz_dy2", text(l.pupilRight.y)},
-            {"kz_t", text(l.styeLift)},       {"class", std::to_string(l.patientClass)}};
+            {"kz_t", text(l.styeLift)},       {"class", std::to_string(l.patientClass)},
+            {"long", l.longHair ? "1" : "0"}};
 }
 
 bool PatientPalette::addTo(Palette& palette, int set, std::string& error) {
@@ -55,6 +56,20 @@ bool PatientPalette::addTo(Palette& palette, int set, std::string& error) {
         palette.set(key, value);
     }
     return true;
+}
+
+std::vector<std::string> PatientPalette::shadowingLines(const Manifest& manifest) {
+    std::vector<std::string> found;
+    for (const auto& [key, value] : keys(PatientLayout::all().front())) {
+        for (const auto& entry : manifest.entries()) {
+            if (entry.params.count(key)) {
+                found.push_back(manifest.path() + ":" + std::to_string(entry.line) + ": " + key +
+                                " is a layout number of the game's table "
+                                "(src/characters/PatientLayout.cpp); remove it from the line");
+            }
+        }
+    }
+    return found;
 }
 
 int PatientPalette::pictureSetOf(const std::string& paletteName) {

@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "Manifest.h"
 #include "Palette.h"
 
 struct PatientLayout;
@@ -18,8 +19,12 @@ class PatientPalette {
   public:
     using Keys = std::vector<std::pair<std::string, std::string>>;
 
-    // Key and value text of every layout number of a row (k_a ... k_by, kz_x ... kz_t, class).
+    // Key and value text of every layout number of a row (k_a ... k_by, kz_x ... kz_t,
+    // class, long).
     static Keys keys(const PatientLayout& row);
+    // One message per manifest line that sets a layout number itself, which would shadow
+    // the table's.
+    static std::vector<std::string> shadowingLines(const Manifest& manifest);
     // Adds the row of picture set `set` to `palette`. False, with the error, when no
     // patient wears the set or the palette file sets one of the keys itself (a second
     // copy of a number that must live once).
