@@ -7,6 +7,7 @@
 #include "engine/actions/Scheduler.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/core/AutoreleasePool.h"
+#include "engine/core/HeapTrim.h"
 #include "engine/input/GestureCenter.h"
 #include "engine/input/TouchDispatcher.h"
 #include "engine/platform/Log.h"
@@ -25,6 +26,10 @@ constexpr float kDefaultHeight = 800;
 // background; more while a frame is held back for them (nothing is drawn).
 constexpr double kPictureUploadBudgetMs = 4;
 constexpr double kHeldFrameUploadBudgetMs = 10;
+// Freed memory goes back to the system this many frames after a scene
+// ended: the new scene has settled by then, and the scene-change frames,
+// already the longest, do not pay for it.
+constexpr unsigned kFramesBeforeHeapTrim = 30;
 // Frames after a draw put off for a long update before another may be.
 constexpr unsigned long kDeferralGap = 30;
 
@@ -350,6 +355,9 @@ void Director::step(float dt, bool draw) {
     if (sceneEnded_) {
         sceneEnded_ = false;
         TextureCache::instance().removeUnusedTextures();
+        framesToHeapTrim_ = kFramesBeforeHeapTrim;
+    } else if (framesToHeapTrim_ > 0 && --framesToHeapTrim_ == 0) {
+        HeapTrim::releaseFreePages();
     }
 }
 
@@ -434,6 +442,7 @@ void Director::reset() {
     frames_ = 0;
     drawnFrames_ = 0;
     sceneEnded_ = false;
+    framesToHeapTrim_ = 0;
     mayHaveChanged_ = true;
     redrawOnlyOnChange_ = false;
     redrawRequested_ = false;

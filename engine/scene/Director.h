@@ -196,6 +196,7 @@ class Director {
     bool redrawRequested_ = false;
     bool haveDrawn_ = false;
     bool sceneEnded_ = false;
+    unsigned framesToHeapTrim_ = 0;  // counts down after a scene ended
     bool mayHaveChanged_ = true;
     const Scene* tracedScene_ = nullptr;  // only compared, never used
     uint64_t lastFingerprint_ = 0;

@@ -181,6 +181,22 @@ void AbstractScene::popSceneWithTransition(TransitionScene transition) {
     releaseUnreachable();
 }
 
+void AbstractScene::replaceSceneWithTransition(AbstractScene* scene, TransitionScene transition) {
+    auto& list = navigationList();
+    if (list.empty() || scene == nullptr) {
+        pushSceneWithTransition(scene, transition);
+        return;
+    }
+    // Usually asked for from inside the leaving scene: keep it alive until
+    // the end of the frame.
+    AbstractScene* leaving = list.back().get();
+    leaving->retain();
+    leaving->autorelease();
+    list.back() = engine::RefPtr<AbstractScene>(scene);
+    engine::Director::instance().replaceScene(wrap(scene, transition));
+    releaseUnreachable();
+}
+
 void AbstractScene::pushSceneWithFlipTransition(AbstractScene* scene) {
     pushSceneWithTransition(scene, TransitionFlipX);
 }

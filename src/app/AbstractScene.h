@@ -40,6 +40,10 @@ class AbstractScene : public engine::Scene {
     static void pushSceneWithTransition(AbstractScene* scene, TransitionScene transition);
     // Goes back to the scene shown before the current one.
     static void popSceneWithTransition(TransitionScene transition);
+    // Shows `scene` in place of the current one, which can never be gone back
+    // to (a visit that has ended): it leaves the list and the director's
+    // stack as soon as `scene` shows, and its pictures with it.
+    static void replaceSceneWithTransition(AbstractScene* scene, TransitionScene transition);
     static void pushSceneWithFlipTransition(AbstractScene* scene);
     static void pushSceneWithSlideTransition(AbstractScene* scene);
     static void popSceneWithSlideTransition();

@@ -162,5 +162,5 @@ void ClinicRoomLayer::showPauseLayer() {
 
 void ClinicRoomLayer::backToWaittingRoom() {
     DataManager::shareDataManager()->resetAll();
-    AbstractScene::pushSceneWithTransition(CharacterSelectedScene::scene(), TransitionFadeWhite);
+    AbstractScene::replaceSceneWithTransition(CharacterSelectedScene::scene(), TransitionFadeWhite);
 }

@@ -108,5 +108,5 @@ void PauseLayer::doHome() {
     sound->getPlasterSound()->stop_25_houtai_effect();
     sound->getMainScreenSound()->play_hsproom();
     store->resetAll();
-    AbstractScene::pushSceneWithTransition(CharacterSelectedScene::scene(), TransitionNone);
+    AbstractScene::replaceSceneWithTransition(CharacterSelectedScene::scene(), TransitionNone);
 }

@@ -252,4 +252,40 @@ TEST_F(SceneNavigationTest, ScenesLeavingTheListAndTheStackAreDestroyed) {
     EXPECT_EQ(engine::Ref::liveObjectCount() - before, 4);
 }
 
+// The pause menu's way out of a visit and the end of a cure: the room can
+// never be gone back to, so it goes (with everything it holds) as soon as
+// the selection screen shows, asked for from the room's own call-back.
+TEST_F(SceneNavigationTest, LeavingAVisitForGoodLetsTheRoomGoOnceTheNextSceneShows) {
+    for (TransitionScene transition : {TransitionNone, TransitionFadeWhite}) {
+        SCOPED_TRACE(static_cast<int>(transition));
+        AbstractScene::clearSceneList();
+        director().reset();
+        push(HomeScene::create(), TransitionNone);
+        push(CharacterSelectedScene::create(), TransitionFadeWhite);
+        AbstractScene* room = ClinicRoomScene::create();
+        push(room, TransitionFadeWhite);
+        const long withRoom = engine::Ref::liveObjectCount();
+        room->getMainLayer()->scheduleOnce(
+            [transition](float) {
+                AbstractScene::replaceSceneWithTransition(CharacterSelectedScene::create(),
+                                                          transition);
+            },
+            "leave", 0.1f);
+        stepSeconds(1.5f);
+        EXPECT_EQ(running(), "CharacterSelectedScene");
+        EXPECT_EQ(AbstractScene::sceneListNames(),
+                  (Names{"CharacterSelectedScene", "CharacterSelectedScene"}));
+        EXPECT_EQ(director().getSceneStack().size(), 2u);
+        // The room and its layer went; the new screen and its layer came.
+        EXPECT_EQ(engine::Ref::liveObjectCount(), withRoom);
+        for (engine::Scene* s : director().getSceneStack()) {
+            EXPECT_NE(s->typeName(), "ClinicRoomScene");
+        }
+        // Help still returns to the new screen.
+        push(HelpScene::create(), TransitionNone);
+        pop(TransitionNone);
+        EXPECT_EQ(running(), "CharacterSelectedScene");
+    }
+}
+
 }  // namespace

@@ -13,6 +13,7 @@
 #include "data/DataManager.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/io/FileUtils.h"
+#include "engine/scene/Director.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/Transition.h"
 #include "engine/ui/Menu.h"
@@ -275,6 +276,10 @@ TEST_F(ClinicRoomTest, BackToTheWaitingRoomEndsTheVisitThroughAWhiteFade) {
     EXPECT_FLOAT_EQ(fade->duration(), 1.0f);
     stepFrames(framesOf(1.0) + 1);
     EXPECT_NE(findByType("CharacterSelectedLayer"), nullptr);
+    // The visit is over for good: the room left the stack with its pictures.
+    for (engine::Scene* scene : engine::Director::instance().getSceneStack()) {
+        EXPECT_NE(scene->typeName(), "ClinicRoomScene");
+    }
 }
 
 TEST_F(ClinicRoomTest, RoomWithoutAPatientStillOpensTheNote) {

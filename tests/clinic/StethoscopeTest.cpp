@@ -274,6 +274,8 @@ TEST_F(StethoscopeTest, LeavingTheRoomMidListenSilencesItForGood) {
     takeOut();
     dragTo(on(Part::Heart, 0, 0));
     ASSERT_EQ(stethoscopeSoundsPlaying(), std::vector<std::string>{kHeart});
+    // The room goes with the visit: keep it to look at afterwards.
+    engine::RefPtr<ClinicRoomLayer> keep(room_);
     room_->backToWaittingRoom();
     stepFrames(framesOf(1.5));
     ASSERT_NE(findByType("CharacterSelectedLayer"), nullptr);

@@ -148,7 +148,10 @@ TEST_F(TouchStormTest, AllThreePauseButtonsAtOnceLeaveOnlyOnce) {
     stepFrames(2);
     EXPECT_EQ(analytics().size(), 1u);
     EXPECT_EQ(analytics().front(), "event 一時停止/キャラ選択に戻る//-1");
-    EXPECT_EQ(scenesInList(), before + 1);
+    // The waiting room takes the room's place (a visit left is never gone
+    // back to); one leave only, as the analytics show.
+    EXPECT_EQ(scenesInList(), before);
+    EXPECT_EQ(AbstractScene::sceneListNames().back(), "CharacterSelectedScene");
     EXPECT_NE(findByType("CharacterSelectedLayer"), nullptr);
 }
 

@@ -9,6 +9,7 @@
 #include "HeadlessFixture.h"
 #include "TempDir.h"
 #include "engine/actions/FrameAnimation.h"
+#include "engine/core/HeapTrim.h"
 #include "engine/io/FileUtils.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
@@ -90,6 +91,30 @@ TEST_F(TexturePurgeTest, AnEndedAnimationsFramesGoWithItsScene) {
     stepFrames(1);
     EXPECT_EQ(TextureCache::instance().size(), 1u);
     EXPECT_TRUE(cached("b.png"));
+}
+
+// Freed memory goes back to the system once per ended scene, half a second
+// after it ended (not in the scene-change frames), and not while nothing ends.
+TEST_F(TexturePurgeTest, FreedMemoryIsGivenBackHalfASecondAfterASceneEnds) {
+    Director& director = Director::instance();
+    director.runWithScene(sceneOf({"a.png"}));
+    stepFrames(60);
+    const unsigned long before = HeapTrim::runs();
+    director.replaceScene(sceneOf({"b.png"}));
+    stepFrames(29);
+    EXPECT_EQ(HeapTrim::runs(), before);
+    stepFrames(2);
+    EXPECT_EQ(HeapTrim::runs(), before + 1);
+    stepFrames(120);
+    EXPECT_EQ(HeapTrim::runs(), before + 1);
+    // Two scene ends close together: one trim, after the later.
+    director.replaceScene(sceneOf({"a.png"}));
+    stepFrames(10);
+    director.replaceScene(sceneOf({"b.png"}));
+    stepFrames(29);
+    EXPECT_EQ(HeapTrim::runs(), before + 1);
+    stepFrames(2);
+    EXPECT_EQ(HeapTrim::runs(), before + 2);
 }
 
 }  // namespace

@@ -7,9 +7,12 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <vector>
 
 #include "PlatformFixture.h"
 #include "SampleAssets.h"
+#include "engine/audio/sdl/EffectSamples.h"
 #include "engine/audio/sdl/MixerDevice.h"
 #include "engine/audio/sdl/SdlMixerAudio.h"
 #include "engine/audio/sdl/VirtualTimeAudio.h"
@@ -261,6 +264,73 @@ TEST_F(SdlMixerAudioTest, DecodedEffectsStayWithinTheirBudget) {
     unsigned again = audio.playEffect("short.wav");
     EXPECT_TRUE(isActive(again));
     EXPECT_EQ(Mix_Playing(-1), 1);
+}
+
+// A sound whose two channels are equal is kept as one channel and played
+// again with exactly the samples SDL_mixer decoded; a real stereo sound is
+// kept as it is.
+TEST_F(SdlMixerAudioTest, EffectSamplesKeepOneChannelOnlyWhenBothAreTheSame) {
+    int frequency = 0, channels = 0;
+    Uint16 format = 0;
+    ASSERT_NE(Mix_QuerySpec(&frequency, &format, &channels), 0);
+    ASSERT_EQ(channels, 2);
+    ASSERT_EQ(SDL_AUDIO_BITSIZE(format), 16);
+    struct Case {
+        const char* what;
+        bool sameChannels;
+        size_t frames;
+        bool folds;
+    };
+    const std::vector<Case> cases = {
+        {"mono spread to two channels", true, 1000, true},
+        {"stereo", false, 1000, false},
+        {"no samples", true, 0, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<int16_t> pcm(c.frames * 2);
+        for (size_t i = 0; i < c.frames; ++i) {
+            pcm[2 * i] = static_cast<int16_t>(i * 37);
+            pcm[2 * i + 1] = static_cast<int16_t>(c.sameChannels || i < 999 ? i * 37 : 5);
+        }
+        const size_t bytes = pcm.size() * sizeof(int16_t);
+        Mix_Chunk* chunk =
+            Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(pcm.data()), static_cast<Uint32>(bytes));
+        ASSERT_NE(chunk, nullptr);
+        std::vector<int16_t> decoded = pcm;
+        EffectSamples samples(chunk);
+        samples.fold();
+        EXPECT_EQ(samples.isFolded(), c.folds);
+        EXPECT_EQ(samples.bytes(), c.folds ? bytes / 2 : bytes);
+        EXPECT_EQ(samples.playingBytes(), bytes);
+        Mix_Chunk* played = samples.playable();
+        ASSERT_NE(played, nullptr);
+        ASSERT_EQ(played->alen, bytes);
+        EXPECT_TRUE(bytes == 0 || std::memcmp(played->abuf, decoded.data(), bytes) == 0);
+        EXPECT_EQ(samples.bytes(), c.folds ? bytes + bytes / 2 : bytes);
+        samples.fold();  // after playing: back to one channel
+        EXPECT_EQ(samples.bytes(), c.folds ? bytes / 2 : bytes);
+    }
+}
+
+// Through the backend: an effect played and ended stays decoded at half its
+// playing size, and plays again from it.
+TEST_F(SdlMixerAudioTest, EndedEffectsAreKeptAsOneChannelAndPlayAgain) {
+    SdlMixerAudio& audio = install<SdlMixerAudio>();
+    unsigned id = audio.playEffect("tune.wav");
+    const EffectSamples* tune = audio.bank().find("tune.wav");
+    ASSERT_NE(tune, nullptr);
+    const size_t playing = tune->playingBytes();
+    EXPECT_EQ(audio.bank().decodedBytes(), playing);
+    audio.stopEffect(id);
+    EXPECT_TRUE(tune->isFolded());
+    EXPECT_EQ(audio.bank().decodedBytes(), playing / 2);
+    unsigned again = audio.playEffect("tune.wav");
+    EXPECT_TRUE(isActive(again));
+    EXPECT_EQ(Mix_Playing(-1), 1);
+    EXPECT_EQ(audio.bank().decodedBytes(), playing + playing / 2);
+    audio.stopAllEffects();
+    EXPECT_EQ(audio.bank().decodedBytes(), playing / 2);
 }
 
 // Virtual time: a 0.4 s effect ends 24 frames of 1/60 s after it started.

@@ -135,6 +135,34 @@ TEST_P(TransitionPixelTest, FadeThroughWhiteIsWhiteAtItsMiddleAndLastsItsDuratio
     EXPECT_NEAR(Director::instance().getTotalTime() - started, 1.0, kFrame * 1.5);
 }
 
+// The two frame-sized targets a slide is drawn through are held only while
+// it is drawn; the next slide makes them again and still shows both scenes.
+TEST_P(TransitionPixelTest, TargetsAreLetGoOnceATransitionHasEnded) {
+    Transition* t = start(TransitionKind::SlideInLeft, 0.5f);
+    const Rgba colours[2] = {kBlue, kRed};
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        const Rgba in = colours[round];
+        const Rgba out = colours[1 - round];
+        if (round > 0) {
+            t = Transition::create(TransitionKind::SlideInLeft, 0.5f,
+                                   colourScene(Color4B(in.r, in.g, in.b, 255)));
+            Director::instance().replaceScene(t);
+            Director::instance().mainLoop(kFrame, false);
+        }
+        stepUntil(t, 0.5f);
+        std::vector<Rgba> middle = engine_->frame();
+        EXPECT_TRUE(near(engine_->at(middle, 20, 400), in, 2));
+        EXPECT_TRUE(near(engine_->at(middle, 460, 400), out, 2));
+        EXPECT_TRUE(engine_->renderer().holdsTransitionTargets());
+        while (Director::instance().getRunningScene()->isTransition()) {
+            Director::instance().mainLoop(kFrame, false);
+        }
+        EXPECT_GT(shareNear(engine_->frame(), in, 2), 0.999);
+        EXPECT_FALSE(engine_->renderer().holdsTransitionTargets());
+    }
+}
+
 TEST_P(TransitionPixelTest, FadeThroughBlackIsBlackAtItsMiddle) {
     Transition* t = start(TransitionKind::FadeBlack, 1.0f);
     stepUntil(t, 0.5f);

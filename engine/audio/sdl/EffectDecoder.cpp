@@ -11,9 +11,6 @@ EffectDecoder::~EffectDecoder() {
     }
     wake_.notify_all();
     worker_.join();
-    if (chunk_ != nullptr) {
-        Mix_FreeChunk(chunk_);
-    }
 }
 
 bool EffectDecoder::start(const std::string& name, const std::string& path) {
@@ -46,17 +43,16 @@ bool EffectDecoder::finished() const {
     return hasJob_ && done_;
 }
 
-Mix_Chunk* EffectDecoder::take() {
+std::unique_ptr<EffectSamples> EffectDecoder::take() {
     std::unique_lock<std::mutex> lock(mutex_);
     if (!hasJob_) {
         return nullptr;
     }
     doneSignal_.wait(lock, [this] { return done_; });
-    Mix_Chunk* chunk = chunk_;
-    chunk_ = nullptr;
+    std::unique_ptr<EffectSamples> samples = std::move(samples_);
     hasJob_ = false;
     done_ = false;
-    return chunk;
+    return samples;
 }
 
 void EffectDecoder::work() {
@@ -72,9 +68,9 @@ void EffectDecoder::work() {
         }
         std::string path = path_;
         lock.unlock();
-        Mix_Chunk* chunk = Mix_LoadWAV(path.c_str());
+        std::unique_ptr<EffectSamples> samples = EffectSamples::folded(Mix_LoadWAV(path.c_str()));
         lock.lock();
-        chunk_ = chunk;
+        samples_ = std::move(samples);
         done_ = true;
         doneSignal_.notify_all();
     }

@@ -3,14 +3,18 @@
 #include <SDL_mixer.h>
 
 #include <condition_variable>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <thread>
 
+#include "engine/audio/sdl/EffectSamples.h"
+
 namespace engine {
 
 // Decodes one sound effect at a time on a worker thread, so that decoding
-// the game's effects ahead of their first play never holds up a frame.
+// the game's effects ahead of their first play never holds up a frame. The
+// samples are handed over in their smallest form (EffectSamples::fold).
 // Needs an open mixer for its whole life.
 class EffectDecoder {
   public:
@@ -28,7 +32,7 @@ class EffectDecoder {
     bool finished() const;
     // Waits for the effect in hand and hands it over (nullptr when it could
     // not be decoded; the caller then decodes it itself to report why).
-    Mix_Chunk* take();
+    std::unique_ptr<EffectSamples> take();
 
   private:
     void work();
@@ -41,7 +45,7 @@ class EffectDecoder {
     bool hasJob_ = false;
     bool done_ = false;
     bool stopping_ = false;
-    Mix_Chunk* chunk_ = nullptr;
+    std::unique_ptr<EffectSamples> samples_;
     std::thread worker_;
 };
 

@@ -129,11 +129,16 @@ bool SdlMixerAudio::isPlayingFile(const std::string& file) const {
 }
 
 // After an effect ends: a long one's samples (many megabytes) go at once,
-// to be decoded again when replayed, and the rest stay within the budget.
+// to be decoded again when replayed, a short one is kept in its smallest
+// form, and the rest stay within the budget.
 void SdlMixerAudio::releaseSamples(const std::string& file) {
-    const Mix_Chunk* chunk = bank_.find(file);
-    if (chunk != nullptr && chunk->alen > kKeptSampleBytes && !isPlayingFile(file)) {
-        bank_.forget(file);
+    const EffectSamples* samples = bank_.find(file);
+    if (samples != nullptr && !isPlayingFile(file)) {
+        if (samples->playingBytes() > kKeptSampleBytes) {
+            bank_.forget(file);
+        } else {
+            bank_.fold(file);
+        }
     }
     bank_.trim(budget_, [this](const std::string& name) { return isPlayingFile(name); });
 }
@@ -311,6 +316,7 @@ void SdlMixerAudio::stopAllEffects() {
     std::fill(owner_.begin(), owner_.end(), 0);
     if (ready_) {
         Mix_HaltChannel(-1);
+        bank_.foldAll();
     }
     AudioEngine::stopAllEffects();
 }

@@ -10,11 +10,6 @@ SoundBank::~SoundBank() {
 }
 
 void SoundBank::clear() {
-    for (auto& [path, chunk] : effects_) {
-        if (chunk != nullptr) {
-            Mix_FreeChunk(chunk);
-        }
-    }
     for (auto& [path, music] : music_) {
         if (music != nullptr) {
             Mix_FreeMusic(music);
@@ -26,28 +21,43 @@ void SoundBank::clear() {
     bytes_ = 0;
 }
 
-const Mix_Chunk* SoundBank::find(const std::string& name) const {
+const EffectSamples* SoundBank::find(const std::string& name) const {
     auto known = effects_.find(name);
-    return known != effects_.end() ? known->second : nullptr;
+    return known != effects_.end() ? known->second.get() : nullptr;
 }
 
-void SoundBank::adopt(const std::string& name, Mix_Chunk* chunk) {
-    if (chunk == nullptr || has(name)) {
-        if (chunk != nullptr) {
-            Mix_FreeChunk(chunk);
-        }
+void SoundBank::adopt(const std::string& name, std::unique_ptr<EffectSamples> samples) {
+    if (samples == nullptr || has(name)) {
         return;
     }
-    effects_[name] = chunk;
+    bytes_ += samples->bytes();
+    effects_[name] = std::move(samples);
     lastUse_[name] = ++uses_;
-    bytes_ += chunk->alen;
+}
+
+void SoundBank::fold(const std::string& name) {
+    auto known = effects_.find(name);
+    if (known != effects_.end() && known->second != nullptr) {
+        bytes_ -= known->second->bytes();
+        known->second->fold();
+        bytes_ += known->second->bytes();
+    }
+}
+
+void SoundBank::foldAll() {
+    for (auto& [name, samples] : effects_) {
+        if (samples != nullptr) {
+            bytes_ -= samples->bytes();
+            samples->fold();
+            bytes_ += samples->bytes();
+        }
+    }
 }
 
 void SoundBank::forget(const std::string& name) {
     auto known = effects_.find(name);
     if (known != effects_.end() && known->second != nullptr) {
-        bytes_ -= known->second->alen;
-        Mix_FreeChunk(known->second);
+        bytes_ -= known->second->bytes();
         effects_.erase(known);
         lastUse_.erase(name);
     }
@@ -57,8 +67,8 @@ void SoundBank::trim(size_t budget, const std::function<bool(const std::string&)
     while (bytes_ > budget) {
         const std::string* oldest = nullptr;
         unsigned long oldestUse = 0;
-        for (const auto& [name, chunk] : effects_) {
-            if (chunk == nullptr || inUse(name)) {
+        for (const auto& [name, samples] : effects_) {
+            if (samples == nullptr || inUse(name)) {
                 continue;
             }
             unsigned long use = lastUse_[name];
@@ -93,15 +103,26 @@ Mix_Chunk* SoundBank::effect(const std::string& name) {
     lastUse_[name] = ++uses_;
     auto known = effects_.find(name);
     if (known != effects_.end()) {
-        return known->second;
+        if (known->second == nullptr) {
+            return nullptr;
+        }
+        bytes_ -= known->second->bytes();
+        Mix_Chunk* chunk = known->second->playable();
+        bytes_ += known->second->bytes();
+        return chunk;
     }
     std::string path = resolve(name);
     Mix_Chunk* chunk = path.empty() ? nullptr : Mix_LoadWAV(path.c_str());
     if (!path.empty() && chunk == nullptr) {
         report(name, std::string("cannot be decoded (") + Mix_GetError() + ")");
     }
-    effects_[name] = chunk;
-    bytes_ += chunk != nullptr ? chunk->alen : 0;
+    if (chunk == nullptr) {
+        effects_[name] = nullptr;
+        return nullptr;
+    }
+    auto samples = std::make_unique<EffectSamples>(chunk);
+    bytes_ += samples->bytes();
+    effects_[name] = std::move(samples);
     return chunk;
 }
 

@@ -4,8 +4,11 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
+
+#include "engine/audio/sdl/EffectSamples.h"
 
 namespace engine {
 
@@ -20,7 +23,8 @@ class SoundBank {
     SoundBank(const SoundBank&) = delete;
     SoundBank& operator=(const SoundBank&) = delete;
 
-    // Effects: decoded whole (SDL_mixer goes by the content).
+    // Effects: decoded whole (SDL_mixer goes by the content); the samples
+    // to play, at the mixer's format.
     Mix_Chunk* effect(const std::string& name);
     // Music: streamed (SDL_mixer goes by the file extension).
     Mix_Music* music(const std::string& name);
@@ -28,9 +32,14 @@ class SoundBank {
     // Whether `name` was loaded (or found missing) already.
     bool has(const std::string& name) const { return effects_.count(name) != 0; }
     // The decoded effect, nullptr when it is not loaded; loads nothing.
-    const Mix_Chunk* find(const std::string& name) const;
+    const EffectSamples* find(const std::string& name) const;
     // Keeps an effect decoded elsewhere (EffectDecoder) under `name`.
-    void adopt(const std::string& name, Mix_Chunk* chunk);
+    void adopt(const std::string& name, std::unique_ptr<EffectSamples> samples);
+    // Keeps a decoded effect that has stopped playing in its smallest form
+    // (see EffectSamples::fold).
+    void fold(const std::string& name);
+    // The same for every effect (nothing may be playing).
+    void foldAll();
     // Frees a decoded effect (it must not be playing); loaded again on use.
     void forget(const std::string& name);
     size_t effectCount() const { return effects_.size(); }
@@ -47,7 +56,8 @@ class SoundBank {
     std::string resolve(const std::string& name);
     void report(const std::string& name, const std::string& problem);
 
-    std::map<std::string, Mix_Chunk*> effects_;
+    // nullptr: missing or undecodable (reported once).
+    std::map<std::string, std::unique_ptr<EffectSamples>> effects_;
     std::map<std::string, unsigned long> lastUse_;
     unsigned long uses_ = 0;
     size_t bytes_ = 0;

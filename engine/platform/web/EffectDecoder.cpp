@@ -9,9 +9,6 @@ EffectDecoder::EffectDecoder() = default;
 
 EffectDecoder::~EffectDecoder() {
     stopping_ = true;
-    if (chunk_ != nullptr) {
-        Mix_FreeChunk(chunk_);
-    }
 }
 
 bool EffectDecoder::start(const std::string& name, const std::string& path) {
@@ -21,7 +18,7 @@ bool EffectDecoder::start(const std::string& name, const std::string& path) {
     name_ = name;
     path_ = path;
     hasJob_ = true;
-    chunk_ = Mix_LoadWAV(path_.c_str());
+    samples_ = EffectSamples::folded(Mix_LoadWAV(path_.c_str()));
     done_ = true;
     return true;
 }
@@ -38,15 +35,14 @@ bool EffectDecoder::finished() const {
     return hasJob_ && done_;
 }
 
-Mix_Chunk* EffectDecoder::take() {
+std::unique_ptr<EffectSamples> EffectDecoder::take() {
     if (!hasJob_) {
         return nullptr;
     }
-    Mix_Chunk* chunk = chunk_;
-    chunk_ = nullptr;
+    std::unique_ptr<EffectSamples> samples = std::move(samples_);
     hasJob_ = false;
     done_ = false;
-    return chunk;
+    return samples;
 }
 
 void EffectDecoder::work() {}

@@ -114,6 +114,10 @@ void SdlRenderer::beginFrame(Color4F clear, float viewScale) {
 
 void SdlRenderer::endFrame() {
     flushStrokes();
+    if (!drewTransition_) {
+        dropTargets();  // two frames' worth of pixels, until the next transition
+    }
+    drewTransition_ = false;
     if (present_) {
         FrameTrace::PhaseTimer timer;
         SDL_RenderPresent(renderer_);
@@ -313,6 +317,7 @@ void SdlRenderer::drawTransition(const TransitionFrame& transition,
         compositor_->veil(transition.kind, transition.progress);
         return;
     }
+    drewTransition_ = true;
     SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
     const Color4F clear = clear_;
     const std::function<void()>* scenes[2] = {&drawOut, &drawIn};

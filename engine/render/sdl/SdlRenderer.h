@@ -55,6 +55,9 @@ class SdlRenderer : public Renderer {
     void setFontBackend(SdlFontBackend* fonts) { fonts_ = fonts; }
     // false: endFrame does not present (headless surfaces, screenshots).
     void setPresentOnEndFrame(bool present) { present_ = present; }
+    // Whether the two frame-sized targets transitions are drawn through are
+    // held; they are let go at the first frame drawn without a transition.
+    bool holdsTransitionTargets() const { return targets_[0] != nullptr || targets_[1] != nullptr; }
     // Draws the frame into `area` of the output (pixels, top-left origin)
     // and fills the rest with `backdrop`; the frame is `area`'s size from
     // then on (a window that changed size or shape).
@@ -108,6 +111,7 @@ class SdlRenderer : public Renderer {
     float lineWidth_ = 1;
     Color4B drawColor_;
     bool present_ = true;
+    bool drewTransition_ = false;  // in the frame being drawn
     bool hasArea_ = false;
     Color4B backdrop_{0, 0, 0, 255};
     Path lastPath_ = Path::None;
