@@ -60,6 +60,8 @@ ClinicRoomLayer* ClinicRoomLayer::create() {
     return engine::create<ClinicRoomLayer>();
 }
 
+ClinicRoomLayer::~ClinicRoomLayer() = default;
+
 bool ClinicRoomLayer::init() {
     if (!ColorLayer::init(engine::Color4B{255, 255, 255, 255})) {
         return false;

@@ -6,6 +6,7 @@
 #include "clinic/RoomState.h"
 #include "engine/core/Array.h"
 #include "engine/core/Point.h"
+#include "engine/core/RefPtr.h"
 #include "engine/core/Size.h"
 #include "engine/scene/ColorLayer.h"
 
@@ -64,6 +65,7 @@ class ClinicRoomLayer : public engine::ColorLayer, public ClinicRoomDelegate {
     static constexpr float kRandomVoiceInterval = 15.0f;
 
     static ClinicRoomLayer* create();
+    ~ClinicRoomLayer() override;
     bool init() override;
 
     // --- Set-up ------------------------------------------------------------
@@ -223,6 +225,9 @@ class ClinicRoomLayer : public engine::ColorLayer, public ClinicRoomDelegate {
     engine::Menu* pauseMenu_ = nullptr;
     HealSequence* healSequence_ = nullptr;
     ResultLayer* resultLayer_ = nullptr;
+    // Kept with a reference: the pause menu takes itself out of the room
+    // when one of its buttons closes it.
+    engine::RefPtr<PauseLayer> pauseLayer_;
     int characterId_ = 0;
     int toolBaseHeight_ = 0;
     RoomState state_;

@@ -59,6 +59,7 @@ void ClinicRoomLayer::clearAwayForResult() {
         // its touches.
         pause->setTouchEnabled(false);
         pause->removeFromParentAndCleanup(true);
+        pauseLayer_.reset();
     }
     if (patient_ != nullptr) {
         patient_->setVisible(false);

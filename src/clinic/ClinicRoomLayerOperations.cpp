@@ -28,7 +28,6 @@ namespace {
 constexpr const char* kRandomVoiceKey = "runRandonSound";
 constexpr float kBackgroundStepPerPage = 10;
 constexpr float kBackgroundSlideSeconds = 0.5f;
-constexpr int kPauseLayerTag = 7001;
 
 }  // namespace
 
@@ -143,7 +142,8 @@ void ClinicRoomLayer::runRandonSound() {
 }
 
 PauseLayer* ClinicRoomLayer::getPauseLayer() const {
-    return dynamic_cast<PauseLayer*>(getChildByTag(kPauseLayerTag));
+    const bool open = pauseLayer_ && pauseLayer_->getParent() == this;
+    return open ? pauseLayer_.get() : nullptr;
 }
 
 void ClinicRoomLayer::showPauseLayer() {
@@ -154,9 +154,9 @@ void ClinicRoomLayer::showPauseLayer() {
     store->setGATrackView("一時停止画面");
     store->setGATrackEvent("診察", "一時停止", "", -1);
     SoundManager::shareSoundManager()->getClickButtonSound()->play_27_button_01_effect();
-    PauseLayer* pause = PauseLayer::initPause();
-    if (pause != nullptr) {
-        addChild(pause, kZPauseLayer, kPauseLayerTag);
+    pauseLayer_ = PauseLayer::initPause();
+    if (pauseLayer_) {
+        addChild(pauseLayer_.get(), kZPauseLayer);
     }
 }
 

@@ -7,10 +7,9 @@ ClinicRoomScene* ClinicRoomScene::create() {
     return engine::create<ClinicRoomScene>();
 }
 
-void ClinicRoomScene::createMainLayer() {
-    adoptMainLayer(ClinicRoomLayer::create());
-}
+ClinicRoomScene::~ClinicRoomScene() = default;
 
-ClinicRoomLayer* ClinicRoomScene::getRoom() const {
-    return dynamic_cast<ClinicRoomLayer*>(getMainLayer());
+void ClinicRoomScene::createMainLayer() {
+    room_ = ClinicRoomLayer::create();
+    adoptMainLayer(room_.get());
 }

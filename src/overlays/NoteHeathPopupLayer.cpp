@@ -281,7 +281,7 @@ void NoteHeathPopupLayer::setOptionNoteHeathPopup() {
 }
 
 void NoteHeathPopupLayer::setAnimationBackButton() {
-    static_cast<engine::MenuItemSprite*>(sheetButton_)->getNormalImage()->setOpacity(255);
+    sheetButton_->getNormalImage()->setOpacity(255);
     std::vector<engine::FiniteTimeAction*> pulse{engine::DelayTime::create(0.1f)};
     for (float scale : {0.9f, 1.0f, 0.9f, 1.0f}) {
         pulse.push_back(engine::ScaleTo::create(0.1f, scale));

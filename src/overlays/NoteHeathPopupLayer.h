@@ -6,6 +6,7 @@
 #include "engine/core/Point.h"
 #include "engine/core/Size.h"
 #include "engine/scene/ColorLayer.h"
+#include "engine/ui/MenuItemSprite.h"
 
 class ClinicRoomDelegate;
 class ConditionDataManager;
@@ -130,7 +131,7 @@ class NoteHeathPopupLayer : public engine::ColorLayer {
     std::array<engine::Label*, kAnswerCount> questionLabels_{};
     engine::Sprite* thermometerTube_ = nullptr;
     engine::Sprite* thermometerColumn_ = nullptr;
-    engine::MenuItem* sheetButton_ = nullptr;
+    engine::MenuItemSprite* sheetButton_ = nullptr;
     engine::MenuItem* rightArrow_ = nullptr;
     engine::MenuItem* leftArrow_ = nullptr;
     engine::Menu* noteMenu_ = nullptr;

@@ -10,6 +10,7 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/Sprite.h"
 #include "tools/AbstractItem.h"
+#include "tools/Tweezer.h"
 #include "zoom/BodyZoom.h"
 
 CharacterZoomLayer* CharacterZoomLayer::create() {
@@ -152,10 +153,10 @@ void CharacterZoomLayer::forgetView() {
     for (auto& sector : stomachWipe_) {
         sector.reset();
     }
-    currentItem_.reset();
     castUnder_.reset();
     castOver_.reset();
     togeSprite_.reset();
+    splinterTweezer_.reset();
     zoomTweezer_.reset();
     bandageItem_ = nullptr;
     tweezerItem_ = nullptr;

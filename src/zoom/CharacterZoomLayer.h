@@ -18,6 +18,7 @@ struct PatientLayout;
 class BodyZoom;
 class ClinicRoomDelegate;
 class ScrollMenuLayer;
+class Tweezer;
 
 namespace engine {
 class Sprite;
@@ -148,7 +149,7 @@ class CharacterZoomLayer : public engine::ColorLayer {
     bool getIsSplinterHeld() const { return isSplinterHeld_; }
     bool getInsectDone() const { return insectDone_; }
     bool getIsTweezerBusy() const { return isTweezerBusy_; }
-    engine::Sprite* getZoomTweezer() const { return zoomTweezer_.get(); }
+    Tweezer* getZoomTweezer() const { return zoomTweezer_.get(); }
     engine::Sprite* getCastUnder() const { return castUnder_.get(); }
     engine::Sprite* getCastOver() const { return castOver_.get(); }
     int getTweezerHandMode() const { return tweezerHandMode_; }
@@ -272,17 +273,18 @@ class CharacterZoomLayer : public engine::ColorLayer {
     std::array<SpriteRef, kStomachSectors> stomachWipe_;
     int stomachStep_ = 0;
     bool benpiPending_ = false;
-    SpriteRef currentItem_;
     AbstractItem* bandageItem_ = nullptr;  // the menu's tools: owned by the pages
     AbstractItem* tweezerItem_ = nullptr;
     AbstractItem* iceBagItem_ = nullptr;
     SpriteRef castUnder_, castOver_;
     SpriteRef togeSprite_;
+    // The menu's tweezers that gripped the splinter: sent back when it is out.
+    engine::RefPtr<Tweezer> splinterTweezer_;
     engine::Point togeTarget_;
     bool isTogeGrabbed_ = false;
     bool isSplinterHeld_ = false;
     bool insectDone_ = false;
-    SpriteRef zoomTweezer_;
+    engine::RefPtr<Tweezer> zoomTweezer_;
     bool isTweezerBusy_ = false;
     int tweezerHandMode_ = 0;
     int randomRightArm_ = 0;

@@ -10,6 +10,7 @@
 #include "engine/actions/Sequence.h"
 #include "engine/scene/Sprite.h"
 #include "tools/AbstractItem.h"
+#include "tools/Tweezer.h"
 #include "zoom/BodyZoom.h"
 #include "zoom/CharacterZoomLayer.h"
 
@@ -75,7 +76,6 @@ CharacterZoomLayer::Use CharacterZoomLayer::useFor(int zoomPart, int toolCode, b
 }
 
 bool CharacterZoomLayer::treatPart(int zoomPart, engine::Sprite* tool, bool dropped) {
-    currentItem_ = tool;
     auto* item = dynamic_cast<AbstractItem*>(tool);
     if (item == nullptr || !bodyZoom_) {
         return false;
@@ -173,6 +173,7 @@ void CharacterZoomLayer::resetTreatments(int zoomPart) {
             isTweezerBusy_ = false;
             zoomTweezer_.reset();
             togeSprite_.reset();
+            splinterTweezer_.reset();
             castUnder_.reset();
             castOver_.reset();
             break;

@@ -68,6 +68,7 @@ void CharacterZoomLayer::pullSplinter(AbstractItem* tool) {
         // Once it is in the tweezers the splinter comes out whatever the
         // player does next: leaving the view must not cancel that.
         disableButtons();
+        splinterTweezer_ = dynamic_cast<Tweezer*>(tool);
         cureAfter(Cure::Arm, kSplinterCureDelay, [this, ill] { showHandHealLayer(ill); });
         isTogeGrabbed_ = true;
     }
@@ -81,8 +82,9 @@ void CharacterZoomLayer::pullSplinter(AbstractItem* tool) {
 }
 
 void CharacterZoomLayer::showHandHealLayer(int ill) {
-    if (auto* held = dynamic_cast<Tweezer*>(currentItem_.get())) {
-        held->backToDefault();
+    if (splinterTweezer_) {
+        splinterTweezer_->backToDefault();
+        splinterTweezer_.reset();
     }
     cureArmInjury(ill);
     healSuccess();

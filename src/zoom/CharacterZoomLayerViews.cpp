@@ -5,6 +5,7 @@
 #include "data/DiseaseId.h"
 #include "engine/scene/Sprite.h"
 #include "sound/SoundManager.h"
+#include "tools/Tweezer.h"
 #include "zoom/BodyZoom.h"
 #include "zoom/CharacterZoomLayer.h"
 

@@ -413,6 +413,20 @@ TEST_F(ZoomTreatTest, SplinterIsCuredTwoSecondsAfterTheGrab) {
     EXPECT_FALSE(view_->isCureUnderWay());
 }
 
+// The tweezers that gripped the splinter go home when it is out, whichever
+// tool the view was handed last.
+TEST_F(ZoomTreatTest, SplinterCureSendsTheGrippingTweezersHome) {
+    open(1, {26}, RightOfScreenArm);
+    const Point moved = injury() + Point(50, 0);
+    use(ToolTweezer, moved, false);
+    ASSERT_TRUE(view_->getIsTogeGrabbed());
+    use(ToolEyeDrops, Point(300, 300), false);  // does nothing in an arm view
+    step(2.1);
+    ASSERT_TRUE(cured(26));
+    step(1.0);
+    EXPECT_EQ(tool(ToolTweezer)->getPosition(), tool(ToolTweezer)->getDefaultPosition());
+}
+
 // Leaving a view in the middle of a treatment never leaves a complaint that
 // cannot be cured: flags a treatment set are cleared when the view opens
 // again, and a cure already given (splinter in the tweezers, ice on the
