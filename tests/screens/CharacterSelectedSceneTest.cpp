@@ -7,6 +7,7 @@
 #include "GameSceneFixture.h"
 #include "data/DataManager.h"
 #include "engine/audio/AudioEngine.h"
+#include "engine/core/RefPtr.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/Transition.h"
@@ -26,6 +27,7 @@ class CharacterSelectedSceneTest : public GameSceneFixture {
         }
         start(CharacterSelectedScene::scene());
         layer_ = currentLayer<CharacterSelectedLayer>();
+        keep_ = engine::RefPtr<CharacterSelectedLayer>(layer_);
         ASSERT_NE(layer_, nullptr);
         stepFrames(1);
     }
@@ -49,6 +51,8 @@ class CharacterSelectedSceneTest : public GameSceneFixture {
 
     std::vector<float> volumes_;
     CharacterSelectedLayer* layer_ = nullptr;
+    // The screen goes once the next one shows; its layer is still looked at.
+    engine::RefPtr<CharacterSelectedLayer> keep_;
 };
 
 TEST_F(CharacterSelectedSceneTest, SeatsTheSevenPatientsOnTwoBenchesAndLeavesXRayMode) {

@@ -6,6 +6,7 @@
 
 #include "GameSceneFixture.h"
 #include "engine/audio/AudioEngine.h"
+#include "engine/core/RefPtr.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/Transition.h"
@@ -21,6 +22,7 @@ class HomeSceneTest : public GameSceneFixture {
         GameSceneFixture::SetUp();
         start(HomeScene::scene());
         layer_ = currentLayer<HomeLayer>();
+        keep_ = engine::RefPtr<HomeLayer>(layer_);
         ASSERT_NE(layer_, nullptr);
     }
 
@@ -35,6 +37,8 @@ class HomeSceneTest : public GameSceneFixture {
     }
 
     HomeLayer* layer_ = nullptr;
+    // The screen goes once the next one shows; its layer is still looked at.
+    engine::RefPtr<HomeLayer> keep_;
 };
 
 TEST_F(HomeSceneTest, OpensWithTheTitleAndTheButtonsRollingInWhileTouchesAreIgnored) {

@@ -4,6 +4,7 @@
 
 #include "GameSceneFixture.h"
 #include "engine/audio/AudioEngine.h"
+#include "engine/core/RefPtr.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/Transition.h"
@@ -18,6 +19,7 @@ class SplashSceneTest : public GameSceneFixture {
         GameSceneFixture::SetUp();
         start(SplashScene::scene());
         layer_ = currentLayer<SplashLayer>();
+        keep_ = engine::RefPtr<SplashLayer>(layer_);
         ASSERT_NE(layer_, nullptr);
     }
 
@@ -31,6 +33,8 @@ class SplashSceneTest : public GameSceneFixture {
     }
 
     SplashLayer* layer_ = nullptr;
+    // The screen goes once the next one shows; its layer is still looked at.
+    engine::RefPtr<SplashLayer> keep_;
 };
 
 TEST_F(SplashSceneTest, PlaysTheJingleAndTheFiftyLogoFramesThenGoesHomeAfterFiveAndAHalfSeconds) {
