@@ -80,6 +80,11 @@ struct TroubleCase {
     std::vector<std::string> says;
 };
 
+// Keeps ctest's test list readable: the case's name instead of its bytes.
+void PrintTo(const TroubleCase& trouble, std::ostream* out) {
+    *out << trouble.name;
+}
+
 const TroubleCase kCases[] = {
     {"MissingPicture",
      [](const TempDir&) { Sprite::create("nowhere.png"); },
