@@ -51,6 +51,7 @@ struct PatientLayout {
     float styeLift = 0;           // kz_t: the stye above the close-up's middle
     float castLeftShift = 0;      // the left arm's X-ray cast mark right of the body centre
     float castRightShift = 0;     // the right arm's
+    float xrayBob = 50;           // how high the patient bobs while walking to the X-ray
 
     // The row of the patient class (Character<N>) 1 ... 7; an unknown class gets
     // the row of Character7, the last one drawn.

@@ -4,6 +4,7 @@
 
 #include "app/GameLog.h"
 #include "characters/AbstractCharacter.h"
+#include "characters/PatientLayout.h"
 #include "clinic/ButtonControlLayer.h"
 #include "clinic/ClinicRoomLayer.h"
 #include "clinic/HealSequence.h"
@@ -68,8 +69,7 @@ float XRayWalk::homeX() const {
 }
 
 float XRayWalk::bobHeight() const {
-    const int character = room_->getCharacterId();
-    return character == Chara3 || character == Chara6 || character == Chara7 ? kLowBob : kHighBob;
+    return PatientLayout::forPatient(room_->getCharacterId()).xrayBob;
 }
 
 float XRayWalk::share(float num, float den) const {

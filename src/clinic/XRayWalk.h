@@ -27,8 +27,6 @@ class XRayWalk : public engine::Node {
     static constexpr int kBobTag = 0x5852;  // "XR"
     // The walk's action on the room picture.
     static constexpr int kWalkTag = 0x5853;
-    static constexpr float kHighBob = 50;
-    static constexpr float kLowBob = 20;  // the small patients
     static constexpr float kBobStepSeconds = 0.4f;
     static constexpr float kBobPauseSeconds = 0.2f;
     static constexpr int kBobsPerRound = 5;

@@ -5,6 +5,7 @@
 
 #include "clinic/ClinicCodes.h"
 #include "data/ConditionDataManager.h"
+#include "data/DiseaseId.h"
 #include "data/SickPattern.h"
 
 namespace {
@@ -15,36 +16,36 @@ using Motion = CureBook::Motion;
 
 // clang-format off
 const std::vector<CureBook::Entry> kEntries = {
-    {1,  ToolMedicine,   View::Room,     Aim::UnderMouth,  Motion::Hold, true, ""},
-    {2,  ToolAntiseptic, View::Body,     Aim::BodyGerms,   Motion::Hold, true, ""},
-    {3,  ToolAntiseptic, View::Body,     Aim::BodyGerms,   Motion::Hold, true, ""},
-    {4,  ToolToilet,     View::Body,     Aim::ToiletSeat,  Motion::Hold, true, ""},
-    {5,  ToolEyeDrops,   View::Eyes,     Aim::EyeDrops,    Motion::Hold, true, ""},
-    {6,  ToolEyeDrops,   View::Eyes,     Aim::EyeDrops,    Motion::Hold, true, ""},
-    {7,  ToolIceBag,     View::Room,     Aim::Forehead,    Motion::Hold, true, ""},
-    {8,  ToolToothBrush, View::Mouth,    Aim::MouthGerms,  Motion::Hold, true, ""},
-    {9,  ToolAntiseptic, View::Body,     Aim::BodyGerms,   Motion::Hold, true, ""},
-    {10, ToolBandage,    View::LeftArm,  Aim::ArmBandage,  Motion::Hold, true, ""},
-    {11, ToolBandage,    View::LeftArm,  Aim::ArmBandage,  Motion::Hold, true, ""},
-    {12, ToolBandage,    View::RightArm, Aim::ArmBandage,  Motion::Hold, true, ""},
-    {13, ToolBandage,    View::RightArm, Aim::ArmBandage,  Motion::Hold, true, ""},
-    {14, ToolPlaster,    View::LeftArm,  Aim::ArmCast,     Motion::Hold, true, ""},
-    {15, ToolPlaster,    View::RightArm, Aim::ArmCast,     Motion::Hold, true, ""},
-    {16, ToolRash,       View::Room,     Aim::RashSpots,   Motion::Dab,  true, ""},
-    {17, ToolIceBag,     View::Room,     Aim::Forehead,    Motion::Hold, true, ""},
-    {18, ToolGauze,      View::Room,     Aim::UnderMouth,  Motion::Rub,  true, ""},
-    {19, ToolIceBag,     View::RightArm, Aim::ArmIce,      Motion::Hold, true, ""},
-    {20, ToolIceBag,     View::LeftArm,  Aim::ArmIce,      Motion::Hold, true, ""},
-    {21, ToolIceBag,     View::LeftArm,  Aim::ArmIce,      Motion::Hold, true, ""},
-    {22, ToolIceBag,     View::LeftArm,  Aim::ArmIce,      Motion::Hold, true, ""},
-    {23, ToolIceBag,     View::RightArm, Aim::ArmIce,      Motion::Hold, true, ""},
-    {24, ToolIceBag,     View::RightArm, Aim::ArmIce,      Motion::Hold, true, ""},
-    {25, ToolTweezer,    View::LeftArm,  Aim::ArmSplinter, Motion::Hold, true, ""},
-    {26, ToolTweezer,    View::RightArm, Aim::ArmSplinter, Motion::Hold, true, ""},
-    {27, ToolInsect,     View::LeftArm,  Aim::ArmBite,     Motion::Hold, true, ""},
-    {28, ToolInsect,     View::LeftArm,  Aim::ArmBite,     Motion::Hold, true, ""},
-    {29, ToolInsect,     View::RightArm, Aim::ArmBite,     Motion::Hold, true, ""},
-    {30, ToolInsect,     View::RightArm, Aim::ArmBite,     Motion::Hold, true, ""},
+    {DiseaseId::kCold,              ToolMedicine,   View::Room,     Aim::UnderMouth,  Motion::Hold, true, ""},
+    {DiseaseId::kGutGerms,          ToolAntiseptic, View::Body,     Aim::BodyGerms,   Motion::Hold, true, ""},
+    {DiseaseId::kStomachGerms,      ToolAntiseptic, View::Body,     Aim::BodyGerms,   Motion::Hold, true, ""},
+    {DiseaseId::kConstipation,      ToolToilet,     View::Body,     Aim::ToiletSeat,  Motion::Hold, true, ""},
+    {DiseaseId::kRedEyes,           ToolEyeDrops,   View::Eyes,     Aim::EyeDrops,    Motion::Hold, true, ""},
+    {DiseaseId::kStye,              ToolEyeDrops,   View::Eyes,     Aim::EyeDrops,    Motion::Hold, true, ""},
+    {DiseaseId::kFeverishCold,      ToolIceBag,     View::Room,     Aim::Forehead,    Motion::Hold, true, ""},
+    {DiseaseId::kMouthGerms,        ToolToothBrush, View::Mouth,    Aim::MouthGerms,  Motion::Hold, true, ""},
+    {DiseaseId::kLungGerms,         ToolAntiseptic, View::Body,     Aim::BodyGerms,   Motion::Hold, true, ""},
+    {DiseaseId::kCutLeftArmLower,   ToolBandage,    View::LeftArm,  Aim::ArmBandage,  Motion::Hold, true, ""},
+    {DiseaseId::kCutLeftArmUpper,   ToolBandage,    View::LeftArm,  Aim::ArmBandage,  Motion::Hold, true, ""},
+    {DiseaseId::kCutRightArmLower,  ToolBandage,    View::RightArm, Aim::ArmBandage,  Motion::Hold, true, ""},
+    {DiseaseId::kCutRightArmUpper,  ToolBandage,    View::RightArm, Aim::ArmBandage,  Motion::Hold, true, ""},
+    {DiseaseId::kBrokenLeftArm,     ToolPlaster,    View::LeftArm,  Aim::ArmCast,     Motion::Hold, true, ""},
+    {DiseaseId::kBrokenRightArm,    ToolPlaster,    View::RightArm, Aim::ArmCast,     Motion::Hold, true, ""},
+    {DiseaseId::kRash,              ToolRash,       View::Room,     Aim::RashSpots,   Motion::Dab,  true, ""},
+    {DiseaseId::kBump,              ToolIceBag,     View::Room,     Aim::Forehead,    Motion::Hold, true, ""},
+    {DiseaseId::kNosebleed,         ToolGauze,      View::Room,     Aim::UnderMouth,  Motion::Rub,  true, ""},
+    {DiseaseId::kSprainedRightArm,  ToolIceBag,     View::RightArm, Aim::ArmIce,      Motion::Hold, true, ""},
+    {DiseaseId::kSprainedLeftArm,   ToolIceBag,     View::LeftArm,  Aim::ArmIce,      Motion::Hold, true, ""},
+    {DiseaseId::kBurnLeftArmLower,  ToolIceBag,     View::LeftArm,  Aim::ArmIce,      Motion::Hold, true, ""},
+    {DiseaseId::kBurnLeftArmUpper,  ToolIceBag,     View::LeftArm,  Aim::ArmIce,      Motion::Hold, true, ""},
+    {DiseaseId::kBurnRightArmLower, ToolIceBag,     View::RightArm, Aim::ArmIce,      Motion::Hold, true, ""},
+    {DiseaseId::kBurnRightArmUpper, ToolIceBag,     View::RightArm, Aim::ArmIce,      Motion::Hold, true, ""},
+    {DiseaseId::kSplinterLeftArm,   ToolTweezer,    View::LeftArm,  Aim::ArmSplinter, Motion::Hold, true, ""},
+    {DiseaseId::kSplinterRightArm,  ToolTweezer,    View::RightArm, Aim::ArmSplinter, Motion::Hold, true, ""},
+    {DiseaseId::kBiteLeftArmLower,  ToolInsect,     View::LeftArm,  Aim::ArmBite,     Motion::Hold, true, ""},
+    {DiseaseId::kBiteLeftArmUpper,  ToolInsect,     View::LeftArm,  Aim::ArmBite,     Motion::Hold, true, ""},
+    {DiseaseId::kBiteRightArmLower, ToolInsect,     View::RightArm, Aim::ArmBite,     Motion::Hold, true, ""},
+    {DiseaseId::kBiteRightArmUpper, ToolInsect,     View::RightArm, Aim::ArmBite,     Motion::Hold, true, ""},
 };
 // clang-format on
 
