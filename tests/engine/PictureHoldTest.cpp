@@ -81,7 +81,7 @@ class PictureHoldTest : public enginetest::HeadlessFixture {
         director.setRenderer(&renderer_);
         director.setRedrawOnlyOnChange(true);
         director.setPictureHoldFrames(kHoldFrames);
-        director.runWithScene(sceneOf({"old.png"}));
+        director.runWithScene(sceneOfPictures({"old.png"}));
         decoder_.finish("old.png");
         stepFrames(2);
     }
@@ -89,13 +89,6 @@ class PictureHoldTest : public enginetest::HeadlessFixture {
         HeadlessFixture::TearDown();
         TextureCache::instance().setImageLoader(nullptr);
         FileUtils::instance().reset();
-    }
-    static Scene* sceneOf(const std::vector<std::string>& pictures) {
-        Scene* scene = Scene::create();
-        for (const std::string& picture : pictures) {
-            scene->addChild(Sprite::create(picture));
-        }
-        return scene;
     }
     // Steps one frame; whether it was drawn.
     bool drawnNow() {
@@ -109,7 +102,7 @@ class PictureHoldTest : public enginetest::HeadlessFixture {
 };
 
 TEST_F(PictureHoldTest, ANewSceneShowsOnceEveryPictureIsReady) {
-    Director::instance().replaceScene(sceneOf({"a.png", "b.png"}));
+    Director::instance().replaceScene(sceneOfPictures({"a.png", "b.png"}));
     for (int i = 0; i < 4; ++i) {
         EXPECT_FALSE(drawnNow()) << "frame " << i << " drawn with pictures still decoding";
     }
@@ -125,7 +118,7 @@ TEST_F(PictureHoldTest, ANewSceneShowsOnceEveryPictureIsReady) {
 }
 
 TEST_F(PictureHoldTest, AHoldEndsAfterItsFramesAndThePictureIsFinishedWhenDrawn) {
-    Director::instance().replaceScene(sceneOf({"a.png"}));
+    Director::instance().replaceScene(sceneOfPictures({"a.png"}));
     int held = 0;
     while (!drawnNow() && held < 100) {
         ++held;
@@ -147,11 +140,11 @@ TEST_F(PictureHoldTest, AHoldEndsAfterItsFramesAndThePictureIsFinishedWhenDrawn)
 TEST_F(PictureHoldTest, OffByDefaultAndWithoutRedrawOnChange) {
     Director& director = Director::instance();
     director.setPictureHoldFrames(0);
-    director.replaceScene(sceneOf({"a.png"}));
+    director.replaceScene(sceneOfPictures({"a.png"}));
     EXPECT_TRUE(drawnNow());
     director.setPictureHoldFrames(kHoldFrames);
     director.setRedrawOnlyOnChange(false);
-    director.replaceScene(sceneOf({"b.png"}));
+    director.replaceScene(sceneOfPictures({"b.png"}));
     EXPECT_TRUE(drawnNow());
     EXPECT_EQ(director.getHeldFrameCount(), 0u);
 }
@@ -160,7 +153,8 @@ TEST_F(PictureHoldTest, OffByDefaultAndWithoutRedrawOnChange) {
 // pictures decode meanwhile without holding a frame; in the second half
 // they must be there.
 TEST_F(PictureHoldTest, AFadeHoldsOnlyForTheSceneItShows) {
-    Transition* fade = Transition::create(TransitionKind::FadeWhite, 1.0f, sceneOf({"a.png"}));
+    Transition* fade =
+        Transition::create(TransitionKind::FadeWhite, 1.0f, sceneOfPictures({"a.png"}));
     Director::instance().replaceScene(fade);
     while (fade->progress() < 0.45f) {
         ASSERT_TRUE(drawnNow()) << "held at " << fade->progress();
@@ -179,7 +173,7 @@ TEST_F(PictureHoldTest, AFadeHoldsOnlyForTheSceneItShows) {
 TEST_F(PictureHoldTest, AChangeCutShortDropsTheHeldSceneAndItsPictures) {
     Director& director = Director::instance();
     director.replaceScene(
-        Transition::create(TransitionKind::FadeWhite, 1.0f, sceneOf({"a.png", "b.png"})));
+        Transition::create(TransitionKind::FadeWhite, 1.0f, sceneOfPictures({"a.png", "b.png"})));
     stepSeconds(0.6);  // the fade shows its incoming scene: held
     EXPECT_FALSE(drawnNow());
     Sprite* ready = Sprite::create("old.png");
@@ -213,7 +207,7 @@ class LongUpdateTest : public PictureHoldTest {
 };
 
 TEST_F(LongUpdateTest, ALongUpdateIsDrawnInTheNextFrame) {
-    Scene* next = sceneOf({"old.png"});
+    Scene* next = sceneOfPictures({"old.png"});
     next->getChildren().front()->setPosition(40, 50);  // looks different from the last scene
     Director::instance().replaceScene(next);
     EXPECT_TRUE(drawnNow());
@@ -228,7 +222,7 @@ TEST_F(LongUpdateTest, ALongUpdateIsDrawnInTheNextFrame) {
 }
 
 TEST_F(LongUpdateTest, OnlyOnceInAWhileSoLongUpdatesEveryFrameStillDraw) {
-    Scene* next = sceneOf({"old.png"});
+    Scene* next = sceneOfPictures({"old.png"});
     Director::instance().replaceScene(next);
     stepFrames(1);
     int drawn = 0;

@@ -34,13 +34,6 @@ class TexturePurgeTest : public HeadlessFixture {
         HeadlessFixture::TearDown();
         FileUtils::instance().reset();
     }
-    static Scene* sceneOf(const std::vector<std::string>& pictures) {
-        Scene* scene = Scene::create();
-        for (const std::string& picture : pictures) {
-            scene->addChild(Sprite::create(picture));
-        }
-        return scene;
-    }
     static bool cached(const std::string& name) {
         size_t before = TextureCache::instance().size();
         TextureCache::instance().addImage(name);
@@ -53,10 +46,10 @@ class TexturePurgeTest : public HeadlessFixture {
 
 TEST_F(TexturePurgeTest, PicturesOfAnEndedSceneGoSharedOnesStay) {
     Director& director = Director::instance();
-    director.runWithScene(sceneOf({"a.png", "shared.png"}));
+    director.runWithScene(sceneOfPictures({"a.png", "shared.png"}));
     stepFrames(1);
     EXPECT_EQ(TextureCache::instance().size(), 2u);
-    director.replaceScene(sceneOf({"b.png", "shared.png"}));
+    director.replaceScene(sceneOfPictures({"b.png", "shared.png"}));
     stepFrames(1);
     EXPECT_EQ(TextureCache::instance().size(), 2u);
     EXPECT_TRUE(cached("b.png"));
@@ -66,9 +59,10 @@ TEST_F(TexturePurgeTest, PicturesOfAnEndedSceneGoSharedOnesStay) {
 
 TEST_F(TexturePurgeTest, AScenePushedOverKeepsThePicturesOfTheOneBelow) {
     Director& director = Director::instance();
-    director.runWithScene(sceneOf({"a.png"}));
+    director.runWithScene(sceneOfPictures({"a.png"}));
     stepFrames(1);
-    director.pushScene(Transition::create(TransitionKind::FadeWhite, 0.5f, sceneOf({"b.png"})));
+    director.pushScene(
+        Transition::create(TransitionKind::FadeWhite, 0.5f, sceneOfPictures({"b.png"})));
     stepFrames(40);
     ASSERT_FALSE(director.isInTransition());
     EXPECT_TRUE(cached("a.png"));
@@ -81,13 +75,13 @@ TEST_F(TexturePurgeTest, AScenePushedOverKeepsThePicturesOfTheOneBelow) {
 
 TEST_F(TexturePurgeTest, AnEndedAnimationsFramesGoWithItsScene) {
     Director& director = Director::instance();
-    Scene* splash = sceneOf({"a.png"});
+    Scene* splash = sceneOfPictures({"a.png"});
     director.runWithScene(splash);
     static_cast<Sprite*>(splash->getChildren()[0])
         ->runAction(FrameAnimation::create({"f1.png", "f2.png"}, 0.2f));
     stepFrames(20);
     EXPECT_EQ(TextureCache::instance().size(), 3u);
-    director.replaceScene(sceneOf({"b.png"}));
+    director.replaceScene(sceneOfPictures({"b.png"}));
     stepFrames(1);
     EXPECT_EQ(TextureCache::instance().size(), 1u);
     EXPECT_TRUE(cached("b.png"));
@@ -97,10 +91,10 @@ TEST_F(TexturePurgeTest, AnEndedAnimationsFramesGoWithItsScene) {
 // after it ended (not in the scene-change frames), and not while nothing ends.
 TEST_F(TexturePurgeTest, FreedMemoryIsGivenBackHalfASecondAfterASceneEnds) {
     Director& director = Director::instance();
-    director.runWithScene(sceneOf({"a.png"}));
+    director.runWithScene(sceneOfPictures({"a.png"}));
     stepFrames(60);
     const unsigned long before = HeapTrim::runs();
-    director.replaceScene(sceneOf({"b.png"}));
+    director.replaceScene(sceneOfPictures({"b.png"}));
     stepFrames(29);
     EXPECT_EQ(HeapTrim::runs(), before);
     stepFrames(2);
@@ -108,9 +102,9 @@ TEST_F(TexturePurgeTest, FreedMemoryIsGivenBackHalfASecondAfterASceneEnds) {
     stepFrames(120);
     EXPECT_EQ(HeapTrim::runs(), before + 1);
     // Two scene ends close together: one trim, after the later.
-    director.replaceScene(sceneOf({"a.png"}));
+    director.replaceScene(sceneOfPictures({"a.png"}));
     stepFrames(10);
-    director.replaceScene(sceneOf({"b.png"}));
+    director.replaceScene(sceneOfPictures({"b.png"}));
     stepFrames(29);
     EXPECT_EQ(HeapTrim::runs(), before + 1);
     stepFrames(2);

@@ -10,6 +10,7 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/Sprite.h"
 #include "engine/scene/TextureCache.h"
 #include "engine/scene/Transition.h"
 
@@ -213,6 +214,14 @@ std::vector<std::string> HeadlessFixture::playedEffects() const {
 int HeadlessFixture::timesPlayed(const std::string& file) const {
     const std::vector<std::string> files = playedEffects();
     return static_cast<int>(std::count(files.begin(), files.end(), file));
+}
+
+engine::Scene* HeadlessFixture::sceneOfPictures(const std::vector<std::string>& pictures) {
+    engine::Scene* scene = engine::Scene::create();
+    for (const std::string& picture : pictures) {
+        scene->addChild(engine::Sprite::create(picture));
+    }
+    return scene;
 }
 
 }  // namespace enginetest

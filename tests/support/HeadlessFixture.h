@@ -53,6 +53,9 @@ class HeadlessFixture : public ::testing::Test {
     // Design point -> window pixel.
     engine::Point toPixels(engine::Point design) const;
 
+    // A new scene holding one sprite of each picture, in order.
+    static engine::Scene* sceneOfPictures(const std::vector<std::string>& pictures);
+
     // Searches the running scene (and, during a transition, both scenes)
     // depth first in drawing order. The first match or nullptr.
     engine::Node* findNode(const std::function<bool(const engine::Node&)>& match) const;
