@@ -12,7 +12,6 @@
 #include <SDL.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -20,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "FrameTiming.h"
 #include "app/AbstractScene.h"
 #include "app/ResourceManager.h"
 #include "clinic/ClinicRoomLayer.h"
@@ -41,7 +41,6 @@
 #include "overlays/NoteHeathPopupLayer.h"
 
 using namespace engine;
-using Clock = std::chrono::steady_clock;
 
 namespace {
 
@@ -50,26 +49,8 @@ constexpr int kWidth = 480;
 constexpr int kHeight = 800;
 constexpr float kFrame = 1.0f / 60;
 
-void sync(SDL_Renderer* r) {
-    uint32_t pixel = 0;
-    SDL_Rect one{0, 0, 1, 1};
-    SDL_RenderReadPixels(r, &one, SDL_PIXELFORMAT_ARGB8888, &pixel, 4);
-}
-
-double msPerFrame(int frames, const std::function<void()>& frame) {
-    auto start = Clock::now();
-    for (int i = 0; i < frames; ++i) {
-        frame();
-    }
-    return std::chrono::duration<double, std::milli>(Clock::now() - start).count() / frames;
-}
-
 double best(int frames, const std::function<void()>& frame) {
-    double ms = 1e9;
-    for (int round = 0; round < kRounds; ++round) {
-        ms = std::min(ms, msPerFrame(std::max(1, frames / kRounds), frame));
-    }
-    return ms;
+    return frametiming::bestOfRounds(frames, kRounds, frame);
 }
 
 void steps(int n) {
@@ -195,7 +176,7 @@ Result measure(RendererChoice choice, int frames) {
         next = (next + 1) % path.size();
         director.mainLoop(kFrame, false);
         director.drawScene();
-        sync(sdl);
+        frametiming::waitForRenderer(sdl);
     };
     r.drag = best(frames, dragFrame);
     r.tube = room->getTube()->getShouldDraw() && room->isMovingEarPhone();
@@ -219,7 +200,7 @@ Result measure(RendererChoice choice, int frames) {
             }
         }
         SDL_RenderFlush(sdl);
-        sync(sdl);
+        frametiming::waitForRenderer(sdl);
     };
     r.bare = best(frames, bareFrame);
 
@@ -228,7 +209,7 @@ Result measure(RendererChoice choice, int frames) {
     auto stillFrame = [&] {
         director.mainLoop(kFrame, false);
         director.drawScene();
-        sync(sdl);
+        frametiming::waitForRenderer(sdl);
     };
     r.still = best(frames, stillFrame);
     AbstractScene::clearSceneList();

@@ -10,7 +10,6 @@
 #include <SDL.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -18,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "FrameTiming.h"
 #include "app/AbstractScene.h"
 #include "app/AppDelegate.h"
 #include "clinic/ClinicRoomLayer.h"
@@ -37,7 +37,6 @@
 #include "engine/ui/sdl/SdlFontBackend.h"
 
 using namespace engine;
-using Clock = std::chrono::steady_clock;
 
 namespace {
 
@@ -203,24 +202,8 @@ void collect(Node* node, const AffineTransform& parent, SdlFontBackend* fonts,
     }
 }
 
-void sync(SDL_Renderer* r) {
-    uint32_t pixel = 0;
-    SDL_Rect one{0, 0, 1, 1};
-    SDL_RenderReadPixels(r, &one, SDL_PIXELFORMAT_ARGB8888, &pixel, 4);
-}
-
 double best(int frames, const std::function<void()>& frame) {
-    double ms = 1e9;
-    for (int round = 0; round < kRounds; ++round) {
-        int n = std::max(1, frames / kRounds);
-        auto start = Clock::now();
-        for (int i = 0; i < n; ++i) {
-            frame();
-        }
-        ms = std::min(ms,
-                      std::chrono::duration<double, std::milli>(Clock::now() - start).count() / n);
-    }
-    return ms;
+    return frametiming::bestOfRounds(frames, kRounds, frame);
 }
 
 void bareFrame(SDL_Renderer* sdl, const BlendSupport& blend, const std::vector<RawDraw>& draws) {
@@ -240,7 +223,7 @@ void bareFrame(SDL_Renderer* sdl, const BlendSupport& blend, const std::vector<R
         }
     }
     SDL_RenderFlush(sdl);
-    sync(sdl);
+    frametiming::waitForRenderer(sdl);
 }
 
 void measure(RendererChoice choice, int frames, const std::string& shots) {
@@ -272,7 +255,7 @@ void measure(RendererChoice choice, int frames, const std::string& shots) {
         collect(director.getRunningScene(), AffineTransform::identity(), fonts, draws);
         double engine = best(frames, [&] {
             director.drawScene();
-            sync(renderer.sdl());
+            frametiming::waitForRenderer(renderer.sdl());
         });
         double bare = best(frames, [&] { bareFrame(renderer.sdl(), renderer.blend(), draws); });
         std::printf("%-10s %-24s %10.3f %10.3f %8.2f %8zu\n",

@@ -4,6 +4,7 @@
 
 #include "engine/core/Array.h"
 #include "engine/scene/Layer.h"
+#include "tools/ToolCatalog.h"
 
 class AbstractItem;
 
@@ -23,6 +24,8 @@ class MenuPageItemLayer : public engine::Layer {
     AbstractItem* getLeftItem() const { return items_[0]; }
     AbstractItem* getMiddleItem() const { return items_[1]; }
     AbstractItem* getRightItem() const { return items_[2]; }
+    // The tool standing in a slot of the page (nullptr when it is missing).
+    AbstractItem* getItem(ToolSlot slot) const { return items_.at(static_cast<size_t>(slot)); }
 
   private:
     std::array<AbstractItem*, 3> items_{};

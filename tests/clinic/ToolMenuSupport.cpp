@@ -27,15 +27,7 @@ ScrollMenuLayer* ToolMenuTest::menu() const {
 AbstractItem* ToolMenuTest::tool(int code) const {
     const ToolInfo* info = ToolCatalog::find(code);
     MenuPageItemLayer* page = menu()->getPage(info->page);
-    switch (info->slot) {
-        case ToolSlot::Left:
-            return page->getLeftItem();
-        case ToolSlot::Middle:
-            return page->getMiddleItem();
-        case ToolSlot::Right:
-            return page->getRightItem();
-    }
-    return nullptr;
+    return page->getItem(info->slot);
 }
 
 Point ToolMenuTest::worldPositionOf(const AbstractItem* item) {

@@ -67,15 +67,7 @@ AbstractItem* toolInTray(ClinicRoomLayer* room, const ToolInfo& info) {
         return nullptr;
     }
     MenuPageItemLayer* page = pages.at(info.page - 1).get();
-    switch (info.slot) {
-        case ToolSlot::Left:
-            return page->getLeftItem();
-        case ToolSlot::Middle:
-            return page->getMiddleItem();
-        case ToolSlot::Right:
-            return page->getRightItem();
-    }
-    return nullptr;
+    return page->getItem(info.slot);
 }
 
 // The note tells which complaints only the X-ray shows.
