@@ -12,15 +12,16 @@
 #include <SDL_image.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <random>
 #include <string>
 #include <vector>
 
+#include "FrameTiming.h"
 #include "engine/actions/FadeTo.h"
 #include "engine/actions/MoveBy.h"
 #include "engine/actions/RepeatForever.h"
@@ -37,7 +38,6 @@
 #include "engine/scene/TextureCache.h"
 
 using namespace engine;
-using Clock = std::chrono::steady_clock;
 
 namespace {
 
@@ -142,6 +142,7 @@ std::vector<RawQuad> rawQuads(const std::vector<SpriteSpec>& specs, const BlendS
     std::vector<RawQuad> quads;
     for (const SpriteSpec& s : specs) {
         Texture* t = TextureCache::instance().addImage("p" + std::to_string(s.size) + ".png");
+        t->finishLoad();  // pictures may still be decoding on a worker
         float w = s.size * std::fabs(s.scaleX);
         float h = s.size * std::fabs(s.scaleY);
         SDL_FRect dst{s.x - w / 2, kHeight - s.y - h / 2, w, h};
@@ -152,23 +153,9 @@ std::vector<RawQuad> rawQuads(const std::vector<SpriteSpec>& specs, const BlendS
     return quads;
 }
 
-// Waits until the renderer has really drawn (GL runs behind the calls).
-void sync(SDL_Renderer* r) {
-    uint32_t pixel = 0;
-    SDL_Rect one{0, 0, 1, 1};
-    SDL_RenderReadPixels(r, &one, SDL_PIXELFORMAT_ARGB8888, &pixel, 4);
-}
-
-template <class F>
-double msPerFrame(int frames, F&& frame) {
-    for (int i = 0; i < 5; ++i) {
-        frame();
-    }
-    auto start = Clock::now();
-    for (int i = 0; i < frames; ++i) {
-        frame();
-    }
-    return std::chrono::duration<double, std::milli>(Clock::now() - start).count() / frames;
+// After five untimed frames, so that the first uploads do not count.
+double msPerFrame(int frames, const std::function<void()>& frame) {
+    return frametiming::msPerFrame(frames, frame, 5);
 }
 
 // The stethoscope tube as the game draws it.
@@ -226,7 +213,7 @@ Result measure(RendererChoice choice, int frames, const std::string& dir) {
     director.mainLoop(1.0f / 60, false);
     auto engineFrame = [&] {
         director.drawScene();
-        sync(sdl);
+        frametiming::waitForRenderer(sdl);
     };
     std::vector<RawQuad> quads = rawQuads(specs, blend);
     auto bareFrame = [&] {
@@ -241,7 +228,7 @@ Result measure(RendererChoice choice, int frames, const std::string& dir) {
             }
         }
         SDL_RenderFlush(sdl);
-        sync(sdl);
+        frametiming::waitForRenderer(sdl);
     };
     // Alternating rounds, keeping each side's best: the machine is shared and
     // a busy moment should not land on one side only.
