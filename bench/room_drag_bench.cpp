@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "FrameTiming.h"
+#include "KeptQuad.h"
 #include "app/AbstractScene.h"
 #include "app/ResourceManager.h"
 #include "clinic/ClinicRoomLayer.h"
@@ -81,17 +82,18 @@ void collectQuads(const Node* node, std::vector<RawQuad>& out) {
     if (sprite != nullptr && sprite->getTexture() != nullptr &&
         sprite->getTexture()->backendHandle() != nullptr) {
         const AffineTransform t = sprite->nodeToWorldTransform();
-        const Size size = sprite->getContentSize();
-        const Point centre = t.apply(Point(size.width / 2, size.height / 2));
-        const float w = size.width * std::hypot(t.a, t.b);
-        const float h = size.height * std::hypot(t.c, t.d);
-        const Rect tr = sprite->getTextureRect();
-        out.push_back(
-            RawQuad{static_cast<SDL_Texture*>(sprite->getTexture()->backendHandle()),
-                    SDL_Rect{static_cast<int>(tr.origin.x), static_cast<int>(tr.origin.y),
-                             static_cast<int>(tr.size.width), static_cast<int>(tr.size.height)},
-                    SDL_FRect{centre.x - w / 2, kHeight - centre.y - h / 2, w, h},
-                    -std::atan2(t.b, t.a) * 180 / M_PI, sprite->getOpacity()});
+        Rect local;
+        SDL_Rect src{};
+        if (bench::keptQuad(*sprite->getTexture(), sprite->getTextureRect(), sprite->isFlipX(),
+                            sprite->isFlipY(), local, src)) {
+            const Point centre = t.apply(Point(local.getMidX(), local.getMidY()));
+            const float w = local.size.width * std::hypot(t.a, t.b);
+            const float h = local.size.height * std::hypot(t.c, t.d);
+            out.push_back(RawQuad{static_cast<SDL_Texture*>(sprite->getTexture()->backendHandle()),
+                                  src,
+                                  SDL_FRect{centre.x - w / 2, kHeight - centre.y - h / 2, w, h},
+                                  -std::atan2(t.b, t.a) * 180 / M_PI, sprite->getOpacity()});
+        }
     }
     for (const Node* child : node->getChildren()) {
         collectQuads(child, out);

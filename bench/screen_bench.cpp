@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "FrameTiming.h"
+#include "KeptQuad.h"
 #include "app/AbstractScene.h"
 #include "app/AppDelegate.h"
 #include "clinic/ClinicRoomLayer.h"
@@ -148,15 +149,20 @@ void collectSelf(Node* node, const AffineTransform& t, SdlFontBackend* fonts,
         if (tr.size.width <= 0 || sprite->getOpacity() == 0) {
             return;
         }
-        d = placed(t, Rect(0, 0, tr.size.width, tr.size.height));
         Texture* texture = sprite->getTexture();
+        Rect local(0, 0, tr.size.width, tr.size.height);
+        SDL_Rect src{};
+        if (texture != nullptr &&
+            !bench::keptQuad(*texture, tr, sprite->isFlipX(), sprite->isFlipY(), local, src)) {
+            return;
+        }
+        d = placed(t, local);
         if (texture != nullptr) {
             d.texture = static_cast<SDL_Texture*>(texture->backendHandle());
             if (d.texture == nullptr) {
                 return;
             }
-            d.src = SDL_Rect{static_cast<int>(tr.origin.x), static_cast<int>(tr.origin.y),
-                             static_cast<int>(tr.size.width), static_cast<int>(tr.size.height)};
+            d.src = src;
             d.flip = sprite->isFlipX() ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE;
         }
         Color3B c = sprite->getColor();

@@ -19,6 +19,15 @@ class ImageLoader {
     // on `texture`, leaving it pending (Texture::setPendingLoad). false: this
     // loader decodes only in load().
     virtual bool loadInBackground(const std::string& fullPath, Texture& texture);
+
+    // On (the default): a picture with wide clear margins keeps only the
+    // rectangle around its visible pixels (Texture::keptRect), which looks
+    // the same and holds less memory. Applies to pictures loaded from then on.
+    void setTrimMargins(bool on) { trimMargins_ = on; }
+    bool trimsMargins() const { return trimMargins_; }
+
+  private:
+    bool trimMargins_ = true;
 };
 
 }  // namespace engine

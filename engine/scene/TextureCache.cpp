@@ -15,6 +15,20 @@ TextureCache& TextureCache::instance() {
     return *cache;
 }
 
+void TextureCache::setImageLoader(ImageLoader* loader) {
+    loader_ = loader;
+    if (loader_ != nullptr) {
+        loader_->setTrimMargins(trimMargins_);
+    }
+}
+
+void TextureCache::setTrimMargins(bool on) {
+    trimMargins_ = on;
+    if (loader_ != nullptr) {
+        loader_->setTrimMargins(on);
+    }
+}
+
 Texture* TextureCache::addImage(const std::string& name) {
     if (name.empty()) {
         return nullptr;
@@ -120,7 +134,8 @@ size_t TextureCache::pendingCount() const {
 size_t TextureCache::pixelBytes() const {
     size_t bytes = 0;
     for (const auto& [path, texture] : textures_) {
-        bytes += static_cast<size_t>(texture->width()) * static_cast<size_t>(texture->height()) * 4;
+        Rect kept = texture->keptRect();
+        bytes += static_cast<size_t>(kept.size.width) * static_cast<size_t>(kept.size.height) * 4;
     }
     return bytes;
 }

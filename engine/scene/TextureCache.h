@@ -23,9 +23,14 @@ class TextureCache {
 
     Texture* addImage(const std::string& name);
     // Not owned; nullptr returns to header-only sizing.
-    void setImageLoader(ImageLoader* loader) { loader_ = loader; }
+    void setImageLoader(ImageLoader* loader);
     ImageLoader* getImageLoader() const { return loader_; }
     void removeAll();
+    // Whether pictures loaded from now on lose their clear margins in memory
+    // (ImageLoader::setTrimMargins; on by default). They look the same
+    // either way; off is for comparing the two.
+    void setTrimMargins(bool on);
+    bool trimsMargins() const { return trimMargins_; }
     // Lets go of every picture that only the cache holds (no sprite, frame
     // animation or other owner uses it); the director calls it when a scene
     // has ended. Returns how many went.
@@ -37,7 +42,7 @@ class TextureCache {
     // Pictures still decoding in the background.
     size_t pendingCount() const;
     size_t size() const { return textures_.size(); }
-    // Bytes of decoded pixels held (4 per pixel of every cached picture).
+    // Bytes of decoded pixels held (4 per kept pixel of every cached picture).
     size_t pixelBytes() const;
 
     // Width and height from a PNG file's IHDR chunk; false if it is not a PNG.
@@ -49,6 +54,7 @@ class TextureCache {
     bool startInBackground(const std::string& fullPath, Texture& texture);
 
     ImageLoader* loader_ = nullptr;
+    bool trimMargins_ = true;
     std::map<std::string, RefPtr<Texture>> textures_;
     std::vector<std::string> pending_;  // full paths of pictures decoding in the background
     std::set<std::string> reportedMissing_;

@@ -1,6 +1,7 @@
 #include "engine/render/sdl/BlendSupport.h"
 
 #include <algorithm>
+#include <cstring>
 #include <vector>
 
 namespace engine {
@@ -80,6 +81,9 @@ BlendSupport::BlendSupport(SDL_Renderer* renderer) : renderer_(renderer) {
         SDL_DestroyTexture(probe);
     }
     mode_ = premultiplied_ ? premultipliedMode() : SDL_BLENDMODE_BLEND;
+    SDL_RendererInfo info;
+    trimsPictures_ = SDL_GetRendererInfo(renderer, &info) == 0 && info.name != nullptr &&
+                     std::strcmp(info.name, "software") != 0;
     SDL_ClearError();
 }
 

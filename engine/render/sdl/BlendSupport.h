@@ -26,6 +26,13 @@ class BlendSupport {
     BlendSupport& operator=(const BlendSupport&) = delete;
 
     bool premultiplied() const { return premultiplied_; }
+    // Whether pictures may lose their clear margins on this renderer
+    // (PictureTrim): a trimmed picture must draw the same pixels as the whole
+    // one. The GL renderers sample a part of a texture by its coordinates,
+    // which lie where they lay in the whole picture. SDL's software renderer
+    // scales a source rectangle on a grid of its own, so a part drawn scaled
+    // or turned would shift by a fraction of a pixel: it keeps them whole.
+    bool trimsPictures() const { return trimsPictures_; }
     SDL_BlendMode textureMode() const { return mode_; }
 
     // A texture from any surface, converted to ARGB8888 and premultiplied when
@@ -54,6 +61,7 @@ class BlendSupport {
   private:
     SDL_Renderer* renderer_;
     bool premultiplied_ = false;
+    bool trimsPictures_ = false;
     SDL_BlendMode mode_ = SDL_BLENDMODE_BLEND;
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };

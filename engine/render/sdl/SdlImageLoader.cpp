@@ -12,6 +12,7 @@
 #include "engine/platform/Log.h"
 #include "engine/render/sdl/BlendSupport.h"
 #include "engine/render/sdl/PictureDecoder.h"
+#include "engine/render/sdl/PictureTrim.h"
 #include "engine/scene/Texture.h"
 
 namespace engine {
@@ -41,8 +42,13 @@ void SdlImageLoader::setDecodeInBackground(bool on) {
         unsigned cores = std::thread::hardware_concurrency();
         int threads = static_cast<int>(std::clamp(cores > 1 ? cores - 1 : 1u, 1u, 3u));
         const BlendSupport* blend = &blend_;
-        decoder_ = std::make_unique<PictureDecoder>(
-            threads, [blend](SDL_Surface* decoded) { return blend->prepare(decoded); });
+        decoder_ = std::make_unique<PictureDecoder>(threads, [blend](SDL_Surface* decoded) {
+            SDL_Surface* prepared = blend->prepare(decoded);
+            if (prepared != nullptr && blend->trimsPictures()) {
+                PictureTrim::markKeptRect(prepared);
+            }
+            return prepared;
+        });
     }
 }
 
@@ -53,14 +59,17 @@ bool SdlImageLoader::loadInBackground(const std::string& fullPath, Texture& text
     std::shared_ptr<PictureDecoder::Job> job = decoder_->request(fullPath);
     const BlendSupport* blend = &blend_;
     std::shared_ptr<bool> alive = alive_;
+    const bool trim = trimsMargins() && blend_.trimsPictures();
     texture.setPendingLoad(
-        [job, blend, alive](Texture& t) {
+        [job, blend, alive, trim](Texture& t) {
             SDL_Surface* prepared = job->take();
             if (!*alive) {
                 SDL_FreeSurface(prepared);
                 return;
             }
-            SDL_Texture* handle = prepared != nullptr ? blend->uploadPrepared(prepared) : nullptr;
+            SDL_Rect kept{};
+            SDL_Texture* handle =
+                prepared != nullptr ? PictureTrim::upload(*blend, prepared, trim, kept) : nullptr;
             if (handle == nullptr) {
                 const std::string why = prepared != nullptr ? SDL_GetError() : job->error();
                 Log::warn(Log::defaultTag(), "cannot load picture \"%s\": %s", t.path().c_str(),
@@ -68,6 +77,7 @@ bool SdlImageLoader::loadInBackground(const std::string& fullPath, Texture& text
                 return;
             }
             t.setBackendHandle(handle, blend->textureDeleter());
+            t.setKeptRect(kept.x, kept.y, kept.w, kept.h);
         },
         [job] { return job->done(); });
     return true;
@@ -79,16 +89,26 @@ bool SdlImageLoader::load(const std::string& fullPath, Texture& texture) {
         lastError_ = std::string("decoding failed: ") + IMG_GetError();
         return false;
     }
-    SDL_Texture* handle = blend_.upload(surface);
     int width = surface->w;
     int height = surface->h;
+    SDL_Surface* prepared = blend_.prepare(surface);
     SDL_FreeSurface(surface);
+    SDL_Rect kept{};
+    SDL_Texture* handle = nullptr;
+    if (prepared != nullptr) {
+        const bool trim = trimsMargins() && blend_.trimsPictures();
+        if (trim) {
+            PictureTrim::markKeptRect(prepared);
+        }
+        handle = PictureTrim::upload(blend_, prepared, trim, kept);
+    }
     if (handle == nullptr) {
         lastError_ = std::string("upload failed: ") + SDL_GetError();
         return false;
     }
     texture.setSize(width, height);
     texture.setBackendHandle(handle, blend_.textureDeleter());
+    texture.setKeptRect(kept.x, kept.y, kept.w, kept.h);
     return true;
 }
 

@@ -159,7 +159,51 @@ void SdlRenderer::drawSprite(const SpriteQuad& quad, const AffineTransform& node
     SDL_Rect src{static_cast<int>(std::lround(rect.origin.x)),
                  static_cast<int>(std::lround(rect.origin.y)), static_cast<int>(std::lround(w)),
                  static_cast<int>(std::lround(h))};
+    if (texture->isTrimmed() && !toKeptPart(*texture, src, corners)) {
+        lastPath_ = Path::None;
+        return;
+    }
     drawPicture(handle, src, corners, quad.color, quad.opacity);
+}
+
+// A trimmed picture's handle holds only its kept rectangle: the quad shrinks
+// to the part of `src` in it (the rest is clear) and `src` moves into the
+// handle's pixels. Corners are the picture's `src` corners in pixels, so
+// the part lands exactly where it lies in the whole quad. false: nothing
+// of `src` is kept.
+bool SdlRenderer::toKeptPart(const Texture& texture, SDL_Rect& src, Corners& corners) const {
+    // As SDL does, a source reaching past the picture shows the part inside it
+    // stretched over the quad.
+    const SDL_Rect whole{0, 0, texture.width(), texture.height()};
+    if (!SDL_IntersectRect(&src, &whole, &src)) {
+        return false;
+    }
+    Rect part;
+    if (!texture.keptPart(Rect(static_cast<float>(src.x), static_cast<float>(src.y),
+                               static_cast<float>(src.w), static_cast<float>(src.h)),
+                          part)) {
+        return false;
+    }
+    const SDL_FPoint across = sub(corners.topRight, corners.topLeft);
+    const SDL_FPoint down = sub(corners.bottomLeft, corners.topLeft);
+    const float sw = static_cast<float>(src.w);
+    const float sh = static_cast<float>(src.h);
+    // The pixel point (u, v) of `src` on the output; multiplied before the
+    // division so that whole-pixel offsets of an unscaled quad stay exact.
+    auto at = [&](float u, float v) {
+        return SDL_FPoint{corners.topLeft.x + across.x * u / sw + down.x * v / sh,
+                          corners.topLeft.y + across.y * u / sw + down.y * v / sh};
+    };
+    const float u0 = part.getMinX() - static_cast<float>(src.x);
+    const float u1 = part.getMaxX() - static_cast<float>(src.x);
+    const float v0 = part.getMinY() - static_cast<float>(src.y);
+    const float v1 = part.getMaxY() - static_cast<float>(src.y);
+    corners = Corners{at(u0, v0), at(u1, v0), at(u0, v1)};
+    const Rect kept = texture.keptRect();
+    src = SDL_Rect{static_cast<int>(part.getMinX() - kept.getMinX()),
+                   static_cast<int>(part.getMinY() - kept.getMinY()),
+                   static_cast<int>(part.size.width), static_cast<int>(part.size.height)};
+    return true;
 }
 
 // A quad wholly off the output costs the software renderer a full

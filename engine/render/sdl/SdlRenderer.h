@@ -14,6 +14,7 @@
 namespace engine {
 
 class SdlFontBackend;
+class Texture;
 
 // The renderer on an SDL_Renderer (OpenGL / OpenGL ES 2 or SDL's software
 // renderer). Design points map to window pixels through the frame's view
@@ -84,6 +85,7 @@ class SdlRenderer : public Renderer {
 
     SDL_FPoint toPixels(Point world) const;
     bool outsideOutput(const Corners& corners);
+    bool toKeptPart(const Texture& texture, SDL_Rect& src, Corners& corners) const;
     SDL_FPoint toPixels(const AffineTransform& nodeToWorld, Point local) const;
     void drawPicture(SDL_Texture* texture, const SDL_Rect& src, const Corners& corners,
                      Color3B color, uint8_t opacity);
