@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <string>
 
 namespace engine {
@@ -23,11 +24,12 @@ class ImageLoader {
     // On (the default): a picture with wide clear margins keeps only the
     // rectangle around its visible pixels (Texture::keptRect), which looks
     // the same and holds less memory. Applies to pictures loaded from then on.
-    void setTrimMargins(bool on) { trimMargins_ = on; }
-    bool trimsMargins() const { return trimMargins_; }
+    // Safe to read from decoding threads.
+    void setTrimMargins(bool on) { trimMargins_.store(on); }
+    bool trimsMargins() const { return trimMargins_.load(); }
 
   private:
-    bool trimMargins_ = true;
+    std::atomic<bool> trimMargins_{true};
 };
 
 }  // namespace engine

@@ -23,8 +23,7 @@ SDL_Surface* PictureDecoder::Job::take() {
     return surface;
 }
 
-PictureDecoder::PictureDecoder(int /*threads*/, std::function<SDL_Surface*(SDL_Surface*)> prepare)
-    : prepare_(std::move(prepare)) {}
+PictureDecoder::PictureDecoder(int /*threads*/, Prepare prepare) : prepare_(std::move(prepare)) {}
 
 PictureDecoder::~PictureDecoder() {
     stopping_ = true;  // nothing is queued: every job was done when asked
@@ -34,7 +33,10 @@ std::shared_ptr<PictureDecoder::Job> PictureDecoder::request(const std::string& 
     auto job = std::make_shared<Job>();
     job->path_ = path;
     SDL_Surface* decoded = IMG_Load(path.c_str());
-    job->surface_ = decoded != nullptr ? prepare_(decoded) : nullptr;
+    if (decoded != nullptr) {
+        job->kept_ = SDL_Rect{0, 0, decoded->w, decoded->h};
+    }
+    job->surface_ = decoded != nullptr ? prepare_(decoded, job->kept_) : nullptr;
     if (decoded == nullptr) {
         job->error_ = std::string("decoding failed: ") + IMG_GetError();
     } else {

@@ -23,8 +23,7 @@ SDL_Surface* PictureDecoder::Job::take() {
     return surface;
 }
 
-PictureDecoder::PictureDecoder(int threads, std::function<SDL_Surface*(SDL_Surface*)> prepare)
-    : prepare_(std::move(prepare)) {
+PictureDecoder::PictureDecoder(int threads, Prepare prepare) : prepare_(std::move(prepare)) {
     for (int i = 0; i < threads; ++i) {
         workers_.emplace_back([this] { work(); });
     }
@@ -73,13 +72,16 @@ void PictureDecoder::work() {
         SDL_Surface* decoded = IMG_Load(job->path_.c_str());
         std::string error =
             decoded == nullptr ? std::string("decoding failed: ") + IMG_GetError() : "";
-        SDL_Surface* prepared = decoded != nullptr ? prepare_(decoded) : nullptr;
+        SDL_Rect kept{0, 0, decoded != nullptr ? decoded->w : 0,
+                      decoded != nullptr ? decoded->h : 0};
+        SDL_Surface* prepared = decoded != nullptr ? prepare_(decoded, kept) : nullptr;
         if (decoded != nullptr) {
             SDL_FreeSurface(decoded);
             error = prepared == nullptr ? "cannot prepare the picture" : "";
         }
         std::lock_guard<std::mutex> lock(job->mutex_);
         job->surface_ = prepared;
+        job->kept_ = kept;
         job->error_ = std::move(error);
         job->done_ = true;
         job->doneSignal_.notify_all();

@@ -29,6 +29,9 @@ class PictureDecoder {
         SDL_Surface* take();
         // Why the file could not be decoded (after done(); "" when it was).
         const std::string& error() const { return error_; }
+        // Which part of the picture the surface holds (after done()): the
+        // whole picture unless `prepare` cut it.
+        const SDL_Rect& kept() const { return kept_; }
 
       private:
         friend class PictureDecoder;
@@ -38,11 +41,14 @@ class PictureDecoder {
         bool done_ = false;
         SDL_Surface* surface_ = nullptr;
         std::string error_;
+        SDL_Rect kept_{0, 0, 0, 0};
     };
 
     // `prepare` turns the decoded surface into the one to upload (it owns
-    // neither; nullptr on failure); it runs on the workers.
-    PictureDecoder(int threads, std::function<SDL_Surface*(SDL_Surface*)> prepare);
+    // neither; nullptr on failure) and sets `kept` to the part of the picture
+    // that one holds (the whole picture when it leaves it be); it runs on the workers.
+    using Prepare = std::function<SDL_Surface*(SDL_Surface* decoded, SDL_Rect& kept)>;
+    PictureDecoder(int threads, Prepare prepare);
     ~PictureDecoder();
     PictureDecoder(const PictureDecoder&) = delete;
     PictureDecoder& operator=(const PictureDecoder&) = delete;
@@ -52,7 +58,7 @@ class PictureDecoder {
   private:
     void work();
 
-    std::function<SDL_Surface*(SDL_Surface*)> prepare_;
+    Prepare prepare_;
     std::mutex mutex_;
     std::condition_variable wake_;
     std::deque<std::shared_ptr<Job>> queue_;

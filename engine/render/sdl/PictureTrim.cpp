@@ -2,8 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
-
-#include "engine/render/sdl/BlendSupport.h"
+#include <cstring>
 
 namespace engine {
 
@@ -71,44 +70,28 @@ SDL_Rect PictureTrim::keptRect(const SDL_Surface* argb) {
                                                                                       : whole;
 }
 
-void PictureTrim::markKeptRect(SDL_Surface* argb) {
-    SDL_Rect kept = keptRect(argb);
-    if (kept.w == 0) {
-        // SDL keeps an empty clip rectangle as it is asked for.
-        argb->clip_rect = kept;
-        return;
+SDL_Surface* PictureTrim::crop(SDL_Surface* argb, SDL_Rect& kept) {
+    kept = keptRect(argb);
+    if (kept.x == 0 && kept.y == 0 && kept.w == argb->w && kept.h == argb->h) {
+        return argb;
     }
-    SDL_SetClipRect(argb, &kept);
-}
-
-SDL_Texture* PictureTrim::upload(const BlendSupport& blend, SDL_Surface* prepared, bool trim,
-                                 SDL_Rect& kept) {
-    kept = SDL_Rect{0, 0, prepared->w, prepared->h};
-    const SDL_Rect clip = prepared->clip_rect;
-    const bool whole = clip.x == 0 && clip.y == 0 && clip.w == prepared->w && clip.h == prepared->h;
-    if (!trim || whole) {
-        return blend.uploadPrepared(prepared);
+    const bool empty = kept.w == 0 || kept.h == 0;
+    SDL_Surface* part = SDL_CreateRGBSurfaceWithFormat(0, empty ? 1 : kept.w, empty ? 1 : kept.h,
+                                                       32, SDL_PIXELFORMAT_ARGB8888);
+    if (part != nullptr && !empty) {
+        const auto* from = static_cast<const uint8_t*>(argb->pixels) +
+                           static_cast<ptrdiff_t>(kept.y) * argb->pitch +
+                           static_cast<ptrdiff_t>(kept.x) * 4;
+        auto* to = static_cast<uint8_t*>(part->pixels);
+        for (int y = 0; y < kept.h; ++y) {
+            std::memcpy(to + static_cast<ptrdiff_t>(y) * part->pitch,
+                        from + static_cast<ptrdiff_t>(y) * argb->pitch,
+                        static_cast<size_t>(kept.w) * 4);
+        }
     }
-    kept = clip;
-    // A view of the kept pixels (no copy) when there are any, else one clear pixel.
-    SDL_Surface* part = nullptr;
-    if (clip.w > 0 && clip.h > 0) {
-        auto* first = static_cast<uint8_t*>(prepared->pixels) +
-                      static_cast<ptrdiff_t>(clip.y) * prepared->pitch +
-                      static_cast<ptrdiff_t>(clip.x) * 4;
-        part = SDL_CreateRGBSurfaceWithFormatFrom(first, clip.w, clip.h, 32, prepared->pitch,
-                                                  SDL_PIXELFORMAT_ARGB8888);
-    } else {
-        part = SDL_CreateRGBSurfaceWithFormat(0, 1, 1, 32, SDL_PIXELFORMAT_ARGB8888);
-    }
-    if (part == nullptr) {
-        SDL_FreeSurface(prepared);
-        return nullptr;
-    }
-    part->userdata = prepared->userdata;
-    SDL_Texture* texture = blend.uploadPrepared(part);  // frees the view, not the pixels
-    SDL_FreeSurface(prepared);
-    return texture;
+    // A cut picture always has clear pixels: never marked opaque.
+    SDL_FreeSurface(argb);
+    return part;
 }
 
 }  // namespace engine

@@ -4,8 +4,6 @@
 
 namespace engine {
 
-class BlendSupport;
-
 // Cuts the clear margins off a picture before it becomes a texture. Many
 // pictures are drawn on a canvas much larger than what they show (parts
 // placed on a whole-body canvas, overlays, marks); a texture of only the
@@ -25,14 +23,12 @@ class PictureTrim {
     // The rectangle of an ARGB8888 surface worth keeping: the whole surface
     // when trimming does not pay, empty (w = h = 0) when no pixel is visible.
     static SDL_Rect keptRect(const SDL_Surface* argb);
-    // Records keptRect() as the surface's clip rectangle (cheap to carry from
-    // the decoding thread to upload()). Call on a prepared surface.
-    static void markKeptRect(SDL_Surface* argb);
-    // Makes the texture of a prepared surface (which it frees), of only its
-    // clip rectangle when `trim`; `kept` says which part of the surface that
-    // is. A surface with nothing visible gives a 1 x 1 clear texture.
-    static SDL_Texture* upload(const BlendSupport& blend, SDL_Surface* prepared, bool trim,
-                               SDL_Rect& kept);
+    // Cuts a prepared surface down to keptRect() (on the decoding thread,
+    // so that only the kept pixels wait to be uploaded): the surface to
+    // upload, which is `argb` itself when kept whole, else a new one (`argb`
+    // is then freed; nothing visible: one clear pixel). `kept` is set to the
+    // part of the picture it holds. nullptr (argb freed) if memory runs out.
+    static SDL_Surface* crop(SDL_Surface* argb, SDL_Rect& kept);
 };
 
 }  // namespace engine

@@ -41,15 +41,19 @@ void SdlImageLoader::setDecodeInBackground(bool on) {
     if (!decoder_) {
         unsigned cores = std::thread::hardware_concurrency();
         int threads = static_cast<int>(std::clamp(cores > 1 ? cores - 1 : 1u, 1u, 3u));
-        const BlendSupport* blend = &blend_;
-        decoder_ = std::make_unique<PictureDecoder>(threads, [blend](SDL_Surface* decoded) {
-            SDL_Surface* prepared = blend->prepare(decoded);
-            if (prepared != nullptr && blend->trimsPictures()) {
-                PictureTrim::markKeptRect(prepared);
-            }
-            return prepared;
-        });
+        decoder_ = std::make_unique<PictureDecoder>(
+            threads,
+            [this](SDL_Surface* decoded, SDL_Rect& kept) { return prepare(decoded, kept); });
     }
+}
+
+// Runs on the decoding threads too.
+SDL_Surface* SdlImageLoader::prepare(SDL_Surface* decoded, SDL_Rect& kept) const {
+    SDL_Surface* prepared = blend_.prepare(decoded);
+    if (prepared == nullptr || !trimsMargins() || !blend_.trimsPictures()) {
+        return prepared;
+    }
+    return PictureTrim::crop(prepared, kept);
 }
 
 bool SdlImageLoader::loadInBackground(const std::string& fullPath, Texture& texture) {
@@ -59,17 +63,14 @@ bool SdlImageLoader::loadInBackground(const std::string& fullPath, Texture& text
     std::shared_ptr<PictureDecoder::Job> job = decoder_->request(fullPath);
     const BlendSupport* blend = &blend_;
     std::shared_ptr<bool> alive = alive_;
-    const bool trim = trimsMargins() && blend_.trimsPictures();
     texture.setPendingLoad(
-        [job, blend, alive, trim](Texture& t) {
+        [job, blend, alive](Texture& t) {
             SDL_Surface* prepared = job->take();
             if (!*alive) {
                 SDL_FreeSurface(prepared);
                 return;
             }
-            SDL_Rect kept{};
-            SDL_Texture* handle =
-                prepared != nullptr ? PictureTrim::upload(*blend, prepared, trim, kept) : nullptr;
+            SDL_Texture* handle = prepared != nullptr ? blend->uploadPrepared(prepared) : nullptr;
             if (handle == nullptr) {
                 const std::string why = prepared != nullptr ? SDL_GetError() : job->error();
                 Log::warn(Log::defaultTag(), "cannot load picture \"%s\": %s", t.path().c_str(),
@@ -77,6 +78,7 @@ bool SdlImageLoader::loadInBackground(const std::string& fullPath, Texture& text
                 return;
             }
             t.setBackendHandle(handle, blend->textureDeleter());
+            const SDL_Rect& kept = job->kept();
             t.setKeptRect(kept.x, kept.y, kept.w, kept.h);
         },
         [job] { return job->done(); });
@@ -91,17 +93,10 @@ bool SdlImageLoader::load(const std::string& fullPath, Texture& texture) {
     }
     int width = surface->w;
     int height = surface->h;
-    SDL_Surface* prepared = blend_.prepare(surface);
+    SDL_Rect kept{0, 0, width, height};
+    SDL_Surface* prepared = prepare(surface, kept);
     SDL_FreeSurface(surface);
-    SDL_Rect kept{};
-    SDL_Texture* handle = nullptr;
-    if (prepared != nullptr) {
-        const bool trim = trimsMargins() && blend_.trimsPictures();
-        if (trim) {
-            PictureTrim::markKeptRect(prepared);
-        }
-        handle = PictureTrim::upload(blend_, prepared, trim, kept);
-    }
+    SDL_Texture* handle = prepared != nullptr ? blend_.uploadPrepared(prepared) : nullptr;
     if (handle == nullptr) {
         lastError_ = std::string("upload failed: ") + SDL_GetError();
         return false;

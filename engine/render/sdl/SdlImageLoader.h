@@ -31,6 +31,10 @@ class SdlImageLoader : public ImageLoader {
     static constexpr int kOwnMappingBytes = 128 * 1024;
 
   private:
+    // The surface to upload: premultiplied or bled, cut to its visible part
+    // when that pays (`kept` says which part of the picture it is).
+    SDL_Surface* prepare(SDL_Surface* decoded, SDL_Rect& kept) const;
+
     const BlendSupport& blend_;
     std::unique_ptr<PictureDecoder> decoder_;
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
