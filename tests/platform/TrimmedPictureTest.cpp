@@ -102,10 +102,12 @@ const DrawCase kDrawCases[] = {
     {.name = "faded and tinted", .opacity = 120, .tint = Color3B(255, 128, 64)},
 };
 
-class TrimmedPictureTest : public ::testing::Test {
+// Run on OpenGL only (the renderer that trims); named /OpenGL like the
+// other tests that open a GL context.
+class TrimmedPictureTest : public ::testing::TestWithParam<RendererChoice> {
   protected:
     void SetUp() override {
-        engine_ = std::make_unique<HeadlessEngine>(RendererChoice::OpenGL);
+        engine_ = std::make_unique<HeadlessEngine>(GetParam());
         ASSERT_TRUE(engine_->ok()) << engine_->error();
         ASSERT_TRUE(writePng(engine_->resources().file("shape.png"), kCanvasW, kCanvasH, shape));
         ASSERT_TRUE(writePng(engine_->resources().file("backdrop.png"), 480, 800, backdrop));
@@ -163,7 +165,7 @@ class TrimmedPictureTest : public ::testing::Test {
     Scene* scene_ = nullptr;
 };
 
-TEST_F(TrimmedPictureTest, TrimmedPicturesDrawTheSamePixelsAsWholeOnes) {
+TEST_P(TrimmedPictureTest, TrimmedPicturesDrawTheSamePixelsAsWholeOnes) {
     for (const DrawCase& c : kDrawCases) {
         SCOPED_TRACE(c.name);
         const std::vector<Rgba> whole = draw(c, false);
@@ -236,7 +238,7 @@ Size handleSize(const Texture& texture) {
 // The texture holds only the kept rectangle (at least a pixel); everything
 // that measures the picture still sees its whole size. Both ways a loader
 // makes textures (on a worker, or at once) trim alike; switched off, none do.
-TEST_F(TrimmedPictureTest, TextureKeepsOnlyTheVisibleRectangle) {
+TEST_P(TrimmedPictureTest, TextureKeepsOnlyTheVisibleRectangle) {
     SdlImageLoader direct(engine_->renderer().blend());
     for (const KeepCase& c : kKeepCases) {
         SCOPED_TRACE(c.name);
@@ -269,7 +271,7 @@ TEST_F(TrimmedPictureTest, TextureKeepsOnlyTheVisibleRectangle) {
 }
 
 // A picture with nothing visible draws nothing, however it is shown.
-TEST_F(TrimmedPictureTest, WhollyClearPictureDrawsNothing) {
+TEST_P(TrimmedPictureTest, WhollyClearPictureDrawsNothing) {
     ASSERT_TRUE(writePng(engine_->resources().file("clear.png"), 200, 200, clear));
     Texture* texture = load("clear.png", true);
     ASSERT_NE(texture, nullptr);
@@ -287,6 +289,9 @@ TEST_F(TrimmedPictureTest, WhollyClearPictureDrawsNothing) {
     scene_->addChild(flipped);
     EXPECT_EQ(engine_->frame(), empty);
 }
+
+INSTANTIATE_TEST_SUITE_P(Trimming, TrimmedPictureTest, ::testing::Values(RendererChoice::OpenGL),
+                         [](const auto& info) { return rendererName(info.param); });
 
 // The software renderer keeps every picture whole (see BlendSupport::trimsPictures).
 TEST(TrimmedPictureSoftwareTest, SoftwareRendererKeepsPicturesWhole) {
