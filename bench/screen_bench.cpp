@@ -21,6 +21,7 @@
 #include "KeptQuad.h"
 #include "app/AbstractScene.h"
 #include "app/AppDelegate.h"
+#include "clinic/ClinicCodes.h"
 #include "clinic/ClinicRoomLayer.h"
 #include "data/ConditionDataManager.h"
 #include "engine/core/Rect.h"
@@ -106,6 +107,24 @@ const Screen kScreens[] = {
              room->callEarPhone();
          }
          steps(1);
+     }},
+    {"zoom view, eyes",
+     [] {
+         if (ClinicRoomLayer* room = findRoom(Director::instance().getRunningScene())) {
+             room->hideEarPhone();
+             steps(1);
+             room->zoomPartCharacter(ZoomPartEye);
+         }
+         steps(2);
+     }},
+    {"heal sequence",
+     [] {
+         if (ClinicRoomLayer* room = findRoom(Director::instance().getRunningScene())) {
+             room->hideZoomLayer();
+             steps(1);
+             room->showHealLayer(true);
+         }
+         steps(1.5);
      }},
 };
 

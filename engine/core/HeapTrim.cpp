@@ -19,6 +19,12 @@ void HeapTrim::releaseFreePages() {
 #endif
 }
 
+void HeapTrim::shareOneArena() {
+#ifdef __GLIBC__
+    mallopt(M_ARENA_MAX, 1);
+#endif
+}
+
 unsigned long HeapTrim::runs() {
     return g_runs;
 }

@@ -10,6 +10,13 @@ namespace engine {
 class HeapTrim {
   public:
     static void releaseFreePages();
+    // Makes every thread allocate from one shared heap. By default each
+    // thread that allocates (the picture and sound decoders, the driver's
+    // own) gets a heap of its own, and the blocks freed there stay resident
+    // and unusable by the others: about 2 MiB in a window. The threads
+    // allocate little besides the pictures and sounds they decode, so
+    // sharing costs no measurable time. Call before starting threads.
+    static void shareOneArena();
     // How many times releaseFreePages has run (for tests).
     static unsigned long runs();
 };

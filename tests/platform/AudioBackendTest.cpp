@@ -92,6 +92,7 @@ TEST_F(SdlMixerAudioTest, StoppingTheFirstOfTwoQuickPlaysLeavesTheSecondPlaying)
     unsigned first = audio.playEffect("long.wav");
     unsigned second = audio.playEffect("long.wav");
     EXPECT_NE(first, second);
+    audio.waitForDecoder();
     audio.stopEffect(first);
     EXPECT_FALSE(isActive(first));
     EXPECT_TRUE(isActive(second));
@@ -102,6 +103,7 @@ TEST_F(SdlMixerAudioTest, StoppingTheFirstOfTwoQuickPlaysLeavesTheSecondPlaying)
 TEST_F(SdlMixerAudioTest, AnOldIdNeverReachesANewerSoundOnTheSameChannel) {
     SdlMixerAudio& audio = install<SdlMixerAudio>();
     unsigned old = audio.playEffect("long.wav");
+    audio.waitForDecoder();
     audio.stopEffect(old);
     unsigned newer = audio.playEffect("long.wav");  // takes the freed channel
     audio.stopEffect(old);
@@ -118,6 +120,7 @@ TEST_F(SdlMixerAudioTest, PauseAndResumeAllReachEveryChannel) {
     SdlMixerAudio& audio = install<SdlMixerAudio>();
     unsigned a = audio.playEffect("long.wav");
     unsigned b = audio.playEffect("long.wav", true);
+    audio.waitForDecoder();
     audio.pauseAllEffects();
     EXPECT_EQ(Mix_Paused(-1), 2);
     EXPECT_TRUE(audio.isEffectPaused(a));
@@ -139,6 +142,7 @@ TEST_F(SdlMixerAudioTest, TheChannelPoolGrowsWhenEveryChannelIsBusy) {
     for (int i = 0; i < initial + 5; ++i) {
         ids.push_back(audio.playEffect("long.wav"));
     }
+    audio.waitForDecoder();
     EXPECT_GT(audio.channelCount(), initial);
     EXPECT_EQ(Mix_Playing(-1), initial + 5);
     EXPECT_EQ(audio.activeEffects().size(), ids.size());
@@ -170,6 +174,10 @@ TEST_F(SdlMixerAudioTest, MissingOrBrokenFilesPlaySilentlyAndAreLoggedOnce) {
     unsigned c = audio.playEffect("broken.ogg");
     EXPECT_NE(a, b);
     EXPECT_NE(b, c);
+    EXPECT_TRUE(isActive(c)) << "until the decoder has tried it";
+    audio.waitForDecoder();
+    unsigned d = audio.playEffect("broken.ogg");
+    EXPECT_NE(c, d);
     EXPECT_TRUE(audio.activeEffects().empty());
     EXPECT_EQ(Mix_Playing(-1), 0);
     audio.stopEffect(a);  // finished ids do nothing
@@ -197,6 +205,7 @@ TEST_F(SdlMixerAudioTest, SoundStartedWhileTheDeviceOpensPlaysOnceItIsOpen) {
     ASSERT_TRUE(MixerDevice::finishOpening(true, error)) << error;
     frames(1);
     ASSERT_TRUE(audio.isReady());
+    audio.waitForDecoder();
     EXPECT_EQ(Mix_PlayingMusic(), 1);
     EXPECT_EQ(Mix_Playing(-1), 2);
     EXPECT_EQ(Mix_Paused(-1), 1);
@@ -215,6 +224,7 @@ TEST_F(SdlMixerAudioTest, SoundStartedWhileTheDeviceOpensPlaysOnceItIsOpen) {
 TEST_F(SdlMixerAudioTest, PreloadedEffectsAreDecodedLaterAndLongOnesLetGo) {
     ASSERT_TRUE(sample::writeTone(dir_.file("music.wav"), 7.0, 200));
     SdlMixerAudio& audio = install<SdlMixerAudio>();
+    audio.setDecodedBudget(8 * 1024 * 1024);  // the budget has a test of its own
     for (const char* file : {"short.wav", "tune.wav", "music.wav", "missing.wav"}) {
         audio.preloadEffect(file);
     }
@@ -233,6 +243,7 @@ TEST_F(SdlMixerAudioTest, PreloadedEffectsAreDecodedLaterAndLongOnesLetGo) {
     EXPECT_EQ(audio.pendingDecodes(), 0u);
 
     unsigned id = audio.playEffect("music.wav");
+    audio.waitForDecoder();
     EXPECT_TRUE(isActive(id));
     EXPECT_EQ(Mix_Playing(-1), 1);
     unsigned again = audio.playEffect("music.wav");
@@ -253,6 +264,7 @@ TEST_F(SdlMixerAudioTest, DecodedEffectsStayWithinTheirBudget) {
     unsigned shortId = audio.playEffect("short.wav");
     unsigned tuneId = audio.playEffect("tune.wav");
     unsigned longId = audio.playEffect("long.wav");
+    audio.waitForDecoder();
     audio.stopEffect(tuneId);
     EXPECT_NE(audio.bank().find("short.wav"), nullptr) << "still playing";
     EXPECT_EQ(audio.bank().find("tune.wav"), nullptr);
@@ -262,8 +274,64 @@ TEST_F(SdlMixerAudioTest, DecodedEffectsStayWithinTheirBudget) {
     EXPECT_NE(audio.bank().find("long.wav"), nullptr) << "within the budget on its own";
     EXPECT_LE(audio.bank().decodedBytes(), 550u * 1024);
     unsigned again = audio.playEffect("short.wav");
+    audio.waitForDecoder();
     EXPECT_TRUE(isActive(again));
     EXPECT_EQ(Mix_Playing(-1), 1);
+}
+
+// A first play does not decode on the caller's thread (the frame): the
+// effect counts as playing at once and starts when the worker has its
+// samples, as it stands then.
+TEST_F(SdlMixerAudioTest, AFirstPlayStartsWhenTheWorkerHasDecodedIt) {
+    struct Case {
+        const char* what;
+        void (*meanwhile)(SdlMixerAudio&, unsigned);
+        int playing;  // channels playing once decoded
+        int paused;
+    };
+    const std::vector<Case> cases = {
+        {"left alone", [](SdlMixerAudio&, unsigned) {}, 1, 0},
+        {"paused", [](SdlMixerAudio& a, unsigned id) { a.pauseEffect(id); }, 1, 1},
+        {"stopped", [](SdlMixerAudio& a, unsigned id) { a.stopEffect(id); }, 0, 0},
+        {"all stopped", [](SdlMixerAudio& a, unsigned) { a.stopAllEffects(); }, 0, 0},
+        {"all paused", [](SdlMixerAudio& a, unsigned) { a.pauseAllEffects(); }, 1, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SdlMixerAudio& audio = install<SdlMixerAudio>();
+        unsigned id = audio.playEffect("long.wav", true);
+        EXPECT_EQ(audio.bank().find("long.wav"), nullptr);
+        EXPECT_EQ(Mix_Playing(-1), 0);
+        EXPECT_TRUE(isActive(id));
+        EXPECT_EQ(audio.waitingEffects(), 1u);
+        c.meanwhile(audio, id);
+        audio.waitForDecoder();
+        frames(2);
+        EXPECT_EQ(Mix_Playing(-1), c.playing);
+        EXPECT_EQ(Mix_Paused(-1), c.paused);
+        EXPECT_EQ(isActive(id), c.playing == 1);
+        EXPECT_EQ(audio.waitingEffects(), 0u);
+        audio.stopAllEffects();
+    }
+}
+
+// The effect a player is waiting for goes to the worker before the
+// preloaded ones that are still queued.
+TEST_F(SdlMixerAudioTest, APlayedEffectIsDecodedBeforeQueuedPreloads) {
+    ASSERT_TRUE(sample::writeTone(dir_.file("a.wav"), 0.3, 500));
+    ASSERT_TRUE(sample::writeTone(dir_.file("b.wav"), 0.3, 600));
+    SdlMixerAudio& audio = install<SdlMixerAudio>();
+    for (const char* file : {"a.wav", "b.wav", "short.wav"}) {
+        audio.preloadEffect(file);
+    }
+    frames(1);  // a.wav goes to the worker
+    unsigned id = audio.playEffect("tune.wav");
+    audio.waitForDecoder();
+    EXPECT_TRUE(isActive(id));
+    EXPECT_EQ(Mix_Playing(-1), 1);
+    EXPECT_EQ(audio.bank().find("b.wav"), nullptr);
+    EXPECT_EQ(audio.bank().find("short.wav"), nullptr);
+    EXPECT_EQ(audio.pendingDecodes(), 2u);
 }
 
 // A sound whose two channels are equal is kept as one channel and played
@@ -318,10 +386,12 @@ TEST_F(SdlMixerAudioTest, EffectSamplesKeepOneChannelOnlyWhenBothAreTheSame) {
 TEST_F(SdlMixerAudioTest, EndedEffectsAreKeptAsOneChannelAndPlayAgain) {
     SdlMixerAudio& audio = install<SdlMixerAudio>();
     unsigned id = audio.playEffect("tune.wav");
+    audio.waitForDecoder();
     const EffectSamples* tune = audio.bank().find("tune.wav");
     ASSERT_NE(tune, nullptr);
     const size_t playing = tune->playingBytes();
-    EXPECT_EQ(audio.bank().decodedBytes(), playing);
+    // The worker hands it over as one channel; playing spreads it out.
+    EXPECT_EQ(audio.bank().decodedBytes(), playing + playing / 2);
     audio.stopEffect(id);
     EXPECT_TRUE(tune->isFolded());
     EXPECT_EQ(audio.bank().decodedBytes(), playing / 2);

@@ -64,45 +64,96 @@ void SdlMixerAudio::startPendingSound() {
             musicFinished();
         }
     }
-    std::vector<unsigned> waiting;
+    std::vector<unsigned> started;
     for (const auto& [id, effect] : effects()) {
-        waiting.push_back(id);
+        started.push_back(id);
     }
-    for (unsigned id : waiting) {
-        const Effect& effect = effects()[id];
-        Mix_Chunk* chunk = effectChunk(effect.file);
-        int channel = chunk != nullptr ? startOnChannel(chunk, effect.loop) : -1;
-        if (channel < 0 || channel >= static_cast<int>(owner_.size())) {
-            effectFinished(id);
-            continue;
-        }
-        owner_[static_cast<size_t>(channel)] = id;
-        channels_[id] = channel;
-        if (effect.paused) {
-            Mix_Pause(channel);
-        }
+    for (unsigned id : started) {
+        startOrWait(id);
     }
 }
 
-// The decoder's result, once it is there (or at once with `wait`).
+// The decoder's result, once it is there (or at once with `wait`). One it
+// could not decode is tried here, which reports why and plays nothing.
 void SdlMixerAudio::collectDecoded(bool wait) {
     if (decoder_ && decoder_->busy() && (wait || decoder_->finished())) {
         std::string name = decoder_->current();
-        bank_.adopt(name, decoder_->take());
+        std::unique_ptr<EffectSamples> samples = decoder_->take();
+        if (samples != nullptr) {
+            bank_.adopt(name, std::move(samples));
+        } else {
+            bank_.effect(name);
+        }
     }
 }
 
-// Decoded now if need be: waits for the decoder when it has this one in hand.
-Mix_Chunk* SdlMixerAudio::effectChunk(const std::string& file) {
-    if (decoder_ && decoder_->current() == file) {
+void SdlMixerAudio::waitForDecoder() {
+    collectDecoded(true);
+    startWaiting();
+    while (decodeWaiting()) {
         collectDecoded(true);
+        startWaiting();
     }
-    return bank_.effect(file);
+}
+
+// A played effect's samples go to the decoder before any preloaded one.
+bool SdlMixerAudio::decodeWaiting() {
+    if (!decoder_ || decoder_->busy()) {
+        return false;
+    }
+    for (unsigned id : waiting_) {
+        auto waiting = effects().find(id);
+        if (waiting != effects().end() && !bank_.has(waiting->second.file)) {
+            const std::string& file = waiting->second.file;
+            std::string path = FileUtils::instance().fullPathForFilename(file);
+            if (path.empty()) {
+                bank_.effect(file);  // gone since it was played: reports it missing
+                continue;
+            }
+            return decoder_->start(file, path);
+        }
+    }
+    return false;
+}
+
+// Plays at once when the samples are there (or the file is known to be
+// missing), else once the decoder has them.
+void SdlMixerAudio::startOrWait(unsigned id) {
+    auto effect = effects().find(id);
+    if (effect == effects().end()) {
+        return;
+    }
+    const std::string& file = effect->second.file;
+    if (bank_.has(file) || !decoder_ || FileUtils::instance().fullPathForFilename(file).empty()) {
+        startNow(id, bank_.effect(file));  // a missing one is reported and plays nothing
+        return;
+    }
+    waiting_.push_back(id);
+    decodeWaiting();
+}
+
+// The waiting effects whose samples have come; stopped ones are dropped.
+void SdlMixerAudio::startWaiting() {
+    std::vector<unsigned> waiting;
+    waiting.swap(waiting_);
+    for (unsigned id : waiting) {
+        auto effect = effects().find(id);
+        if (effect == effects().end()) {
+            continue;
+        }
+        if (bank_.has(effect->second.file)) {
+            startNow(id, bank_.effect(effect->second.file));
+        } else {
+            waiting_.push_back(id);
+        }
+    }
 }
 
 // The next preloaded effect goes to the decoder when it is free.
 void SdlMixerAudio::decodeAhead() {
-    collectDecoded(false);
+    if (decodeWaiting()) {
+        return;
+    }
     while (decoder_ && !decoder_->busy() && !toDecode_.empty() && bank_.decodedBytes() < budget_) {
         std::string file = toDecode_.front();
         toDecode_.pop_front();
@@ -219,14 +270,24 @@ int SdlMixerAudio::startOnChannel(Mix_Chunk* chunk, bool loop) {
 
 unsigned SdlMixerAudio::playEffect(const std::string& file, bool loop) {
     unsigned id = AudioEngine::playEffect(file, loop);
-    if (!ready_) {
-        return id;  // starts when the device is open
+    if (ready_) {
+        startOrWait(id);  // else it starts when the device is open
     }
-    Mix_Chunk* chunk = effectChunk(file);
-    int channel = chunk != nullptr ? startOnChannel(chunk, loop) : -1;
+    return id;
+}
+
+// Starts `id` on a channel with its samples, as it stands now (paused
+// effects start paused); silent and finished when there is nothing to play.
+void SdlMixerAudio::startNow(unsigned id, Mix_Chunk* chunk) {
+    auto effect = effects().find(id);
+    if (effect == effects().end()) {
+        return;
+    }
+    const bool paused = effect->second.paused;
+    int channel = chunk != nullptr ? startOnChannel(chunk, effect->second.loop) : -1;
     if (channel < 0 || channel >= static_cast<int>(owner_.size())) {
         effectFinished(id);  // silent: missing, undecodable or no channel
-        return id;
+        return;
     }
     unsigned previous = owner_[static_cast<size_t>(channel)];
     if (previous != 0) {
@@ -235,7 +296,9 @@ unsigned SdlMixerAudio::playEffect(const std::string& file, bool loop) {
     owner_[static_cast<size_t>(channel)] = id;
     channels_[id] = channel;
     Mix_Volume(channel, toMixerVolume(getEffectsVolume()));
-    return id;
+    if (paused) {
+        Mix_Pause(channel);
+    }
 }
 
 int SdlMixerAudio::channelOf(unsigned id) const {
@@ -313,6 +376,7 @@ void SdlMixerAudio::resumeAllEffects() {
 
 void SdlMixerAudio::stopAllEffects() {
     channels_.clear();
+    waiting_.clear();
     std::fill(owner_.begin(), owner_.end(), 0);
     if (ready_) {
         Mix_HaltChannel(-1);
@@ -343,6 +407,8 @@ void SdlMixerAudio::update(float dt) {
     for (unsigned id : ended) {
         finish(id);
     }
+    collectDecoded(false);
+    startWaiting();
     bool musicActive = AudioEngine::isBackgroundMusicPlaying();
     if (musicActive && !isBackgroundMusicLooping() && Mix_PlayingMusic() == 0) {
         musicFinished();

@@ -26,7 +26,9 @@ namespace engine {
 // state, and the music and effects that should be playing then start.
 // Preloaded effects are decoded one after the other on a worker thread after
 // that (long ones only when first played), and a long effect's samples are
-// let go when it ends.
+// let go when it ends. An effect played before its samples are there starts
+// once the worker has them, a frame later: a first play never decodes on
+// the main thread, where it would hold up the frame.
 class SdlMixerAudio : public AudioEngine {
   public:
     SdlMixerAudio();
@@ -56,8 +58,12 @@ class SdlMixerAudio : public AudioEngine {
     bool isReady() const { return ready_; }
     // Preloaded effects not decoded yet.
     size_t pendingDecodes() const { return toDecode_.size(); }
-    // Waits for the effect the worker is decoding, if any, and keeps it.
-    void waitForDecoder() { collectDecoded(true); }
+    // Waits for the effect the worker is decoding, if any, and keeps it;
+    // then for every played effect still waiting for its samples, and starts
+    // them.
+    void waitForDecoder();
+    // Effects played whose samples are still being decoded.
+    size_t waitingEffects() const { return waiting_.size(); }
     const SoundBank& bank() const { return bank_; }
 
     // An effect file larger than this is decoded when it is first played,
@@ -66,9 +72,11 @@ class SdlMixerAudio : public AudioEngine {
     // Decoded samples larger than this are let go when the effect ends.
     static constexpr unsigned kKeptSampleBytes = 1024 * 1024;
     // At most this many bytes of decoded effects are kept (those played
-    // longest ago go first; playing ones stay). Kept as one channel, the
-    // game's effects take about 7 MiB.
-    static constexpr size_t kDefaultDecodedBudget = 8 * 1024 * 1024;
+    // longest ago go first; playing ones stay), and decoding ahead stops
+    // there. Kept as one channel the game's effects would take about 7 MiB;
+    // the others decode when played, in at most 3 ms each on the worker, and
+    // start a frame late.
+    static constexpr size_t kDefaultDecodedBudget = 1024 * 1024;
     void setDecodedBudget(size_t bytes) { budget_ = bytes; }
 
   private:
@@ -76,8 +84,11 @@ class SdlMixerAudio : public AudioEngine {
     void becomeReady();
     void startPendingSound();
     void decodeAhead();
+    bool decodeWaiting();
     void collectDecoded(bool wait);
-    Mix_Chunk* effectChunk(const std::string& file);
+    void startOrWait(unsigned id);
+    void startWaiting();
+    void startNow(unsigned id, Mix_Chunk* chunk);
     void releaseSamples(const std::string& file);
     bool isPlayingFile(const std::string& file) const;
     int startOnChannel(Mix_Chunk* chunk, bool loop);
@@ -91,6 +102,7 @@ class SdlMixerAudio : public AudioEngine {
     bool ready_ = false;
     bool deviceFailed_ = false;
     std::deque<std::string> toDecode_;
+    std::vector<unsigned> waiting_;           // played, samples not decoded yet
     std::unique_ptr<EffectDecoder> decoder_;  // while the mixer is open
     std::vector<unsigned> owner_;             // effect id per channel, 0 = none
     std::map<unsigned, int> channels_;        // live effect id -> channel

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "engine/core/HeapTrim.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/ScriptRunner.h"
 #include "engine/platform/sdl/HeadlessShell.h"
@@ -39,6 +40,7 @@ void printVersion(const ProgramInfo& info) {
 }  // namespace
 
 int runApplication(Application& app, int argc, char** argv, const ProgramInfo& info) {
+    HeapTrim::shareOneArena();  // before the shell starts its worker threads
     AppIdentity::use(info.identity);
     std::string error;
     std::optional<ShellOptions> options = ShellOptions::parse(argc, argv, error);
