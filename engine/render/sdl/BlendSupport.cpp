@@ -4,6 +4,8 @@
 #include <cstring>
 #include <vector>
 
+#include "engine/render/sdl/ArgbInPlace.h"
+
 namespace engine {
 
 namespace {
@@ -107,9 +109,15 @@ SDL_Texture* BlendSupport::upload(SDL_Surface* surface) const {
 
 SDL_Surface* BlendSupport::prepare(SDL_Surface* surface) const {
     SDL_Surface* argb = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
-    if (argb == nullptr) {
-        return nullptr;
-    }
+    return argb != nullptr ? finishPrepared(argb) : nullptr;
+}
+
+SDL_Surface* BlendSupport::prepareDecoded(SDL_Surface* decoded) const {
+    SDL_Surface* argb = ArgbInPlace::take(decoded);
+    return argb != nullptr ? finishPrepared(argb) : prepare(decoded);
+}
+
+SDL_Surface* BlendSupport::finishPrepared(SDL_Surface* argb) const {
     if (premultiplied_) {
         SDL_PremultiplyAlpha(argb->w, argb->h, SDL_PIXELFORMAT_ARGB8888, argb->pixels, argb->pitch,
                              SDL_PIXELFORMAT_ARGB8888, argb->pixels, argb->pitch);

@@ -42,6 +42,9 @@ class BlendSupport {
     // any thread (nullptr on failure); `uploadPrepared` makes the texture on
     // the renderer's thread and frees the prepared surface.
     SDL_Surface* prepare(SDL_Surface* surface) const;
+    // prepare() for a freshly decoded picture, whose pixel memory it may take
+    // over (ArgbInPlace): `decoded` must then only be freed.
+    SDL_Surface* prepareDecoded(SDL_Surface* decoded) const;
     SDL_Texture* uploadPrepared(SDL_Surface* prepared) const;
     // A render target of the given size with the picture blend mode.
     SDL_Texture* createTarget(int width, int height) const;
@@ -59,6 +62,9 @@ class BlendSupport {
     static SDL_BlendMode premultipliedMode();
 
   private:
+    // Premultiplies (or bleeds) an ARGB8888 surface and marks it opaque.
+    SDL_Surface* finishPrepared(SDL_Surface* argb) const;
+
     SDL_Renderer* renderer_;
     bool premultiplied_ = false;
     bool trimsPictures_ = false;

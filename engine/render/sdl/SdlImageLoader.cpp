@@ -49,7 +49,7 @@ void SdlImageLoader::setDecodeInBackground(bool on) {
 
 // Runs on the decoding threads too.
 SDL_Surface* SdlImageLoader::prepare(SDL_Surface* decoded, SDL_Rect& kept) const {
-    SDL_Surface* prepared = blend_.prepare(decoded);
+    SDL_Surface* prepared = blend_.prepareDecoded(decoded);
     if (prepared == nullptr || !trimsMargins() || !blend_.trimsPictures()) {
         return prepared;
     }
