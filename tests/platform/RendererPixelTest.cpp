@@ -112,6 +112,35 @@ TEST_P(RendererPixelTest, TransformedChildLandsWhereItsTransformSays) {
     }
 }
 
+// A scale that float arithmetic leaves a hair off 1 (an action's end, a
+// product of scales) still draws the picture at exactly its size: every
+// column lands, none is squeezed out. SDL would truncate a width of
+// 63.99999 to 63 and shrink the whole picture.
+TEST_P(RendererPixelTest, APictureAHairUnderItsSizeIsDrawnAtItsSize) {
+    const Rgba kBlue{0, 0, 255, 255};
+    ASSERT_TRUE(writePng(engine_->resources().file("columns.png"), 64, 16,
+                         [&](int x, int) { return x == 63 ? kBlue : kRed; }));
+    for (float scale : {0.99999f, 0.9999995f, 1.0f, 1.00001f}) {
+        SCOPED_TRACE(scale);
+        Sprite* s = Sprite::create("columns.png");
+        ASSERT_NE(s, nullptr);
+        s->setAnchorPoint(Point(0, 0));
+        s->setPosition(100, 400);
+        s->setScale(scale);
+        scene_->addChild(s);
+        std::vector<Rgba> frame = engine_->frame();
+        EXPECT_EQ(engine_->renderer().lastPath(), SdlRenderer::Path::Copy);
+        const int top = engine_->height() - 400 - 8;
+        EXPECT_TRUE(near(engine_->at(frame, 100 + 62, top), kRed, 8))
+            << describe(engine_->at(frame, 162, top));
+        EXPECT_TRUE(near(engine_->at(frame, 100 + 63, top), kBlue, 8))
+            << describe(engine_->at(frame, 163, top));
+        EXPECT_TRUE(near(engine_->at(frame, 100 + 64, top), kWhite, 8))
+            << describe(engine_->at(frame, 164, top));
+        s->removeFromParent();
+    }
+}
+
 struct EdgeCase {
     const char* name;
     float x, y, rotation;

@@ -256,9 +256,13 @@ void SdlRenderer::drawPicture(SDL_Texture* texture, const SDL_Rect& src, const C
     if (!mirrored && std::fabs(angle) < kAngleTolerance) {
         if (std::fabs(w - src.w) < kSizeTolerance && std::fabs(h - src.h) < kSizeTolerance) {
             // Drawn at its own size: on whole pixels, so linear sampling
-            // does not soften it.
+            // does not soften it,
             dst.x = std::round(dst.x);
             dst.y = std::round(dst.y);
+            // and at exactly its size: SDL truncates a width a hair under
+            // the picture's to one pixel less and scales the whole picture.
+            dst.w = static_cast<float>(src.w);
+            dst.h = static_cast<float>(src.h);
         }
         SDL_RenderCopyF(renderer_, texture, &src, &dst);
         lastPath_ = Path::Copy;
