@@ -33,9 +33,8 @@ bool keptQuad(const engine::Texture& texture, const Rect& textureRect, bool flip
     const float x0 = flipX ? w - u1 : u0;
     const float y0 = flipY ? v0 : h - v1;  // node space is y up
     local = Rect(x0, y0, u1 - u0, v1 - v0);
-    const Rect kept = texture.keptRect();
-    src = pixels(part.getMinX() - kept.getMinX(), part.getMinY() - kept.getMinY(), part.size.width,
-                 part.size.height);
+    const Rect inHandle = texture.inHandle(part);
+    src = pixels(inHandle.getMinX(), inHandle.getMinY(), inHandle.size.width, inHandle.size.height);
     return true;
 }
 

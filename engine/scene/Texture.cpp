@@ -63,6 +63,11 @@ bool Texture::keptPart(const Rect& source, Rect& part) const {
     return true;
 }
 
+Rect Texture::inHandle(const Rect& part) const {
+    return Rect(part.getMinX() - static_cast<float>(keptX_),
+                part.getMinY() - static_cast<float>(keptY_), part.size.width, part.size.height);
+}
+
 void Texture::setBackendHandle(void* handle, std::function<void(void*)> deleter) {
     if (handle_ != nullptr && deleter_) {
         deleter_(handle_);

@@ -34,6 +34,8 @@ class Texture : public Ref {
     // The part of `source` (picture pixels, clipped to the picture) that the
     // handle holds, in picture pixels; false when it holds none of it.
     bool keptPart(const Rect& source, Rect& part) const;
+    // A kept part (from keptPart) in the handle's own pixels.
+    Rect inHandle(const Rect& part) const;
     const std::string& path() const { return path_; }
     // Unique for the life of the process: a texture made later at the same
     // address is still told apart (frame fingerprints).

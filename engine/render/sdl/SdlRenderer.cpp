@@ -199,10 +199,9 @@ bool SdlRenderer::toKeptPart(const Texture& texture, SDL_Rect& src, Corners& cor
     const float v0 = part.getMinY() - static_cast<float>(src.y);
     const float v1 = part.getMaxY() - static_cast<float>(src.y);
     corners = Corners{at(u0, v0), at(u1, v0), at(u0, v1)};
-    const Rect kept = texture.keptRect();
-    src = SDL_Rect{static_cast<int>(part.getMinX() - kept.getMinX()),
-                   static_cast<int>(part.getMinY() - kept.getMinY()),
-                   static_cast<int>(part.size.width), static_cast<int>(part.size.height)};
+    const Rect pixels = texture.inHandle(part);
+    src = SDL_Rect{static_cast<int>(pixels.getMinX()), static_cast<int>(pixels.getMinY()),
+                   static_cast<int>(pixels.size.width), static_cast<int>(pixels.size.height)};
     return true;
 }
 
